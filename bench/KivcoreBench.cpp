@@ -1,0 +1,50 @@
+// The small-block pool against plain operator new, on the short strings the library returns.
+#include <kivcore/kivcore.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using HeapUTF16 = std::basic_string<char16_t>;
+
+template <typename String>
+void StringLifetimes(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        String a(length, u'a');
+        String b(length + 5, u'b');
+        benchmark::DoNotOptimize(a.data());
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
+void BM_PooledUTF16String(benchmark::State& state) { StringLifetimes<kivcore::UTF16String>(state); }
+void BM_HeapUTF16String(benchmark::State& state) { StringLifetimes<HeapUTF16>(state); }
+BENCHMARK(BM_PooledUTF16String)->Arg(12)->Arg(40)->Arg(120)->Arg(400);
+BENCHMARK(BM_HeapUTF16String)->Arg(12)->Arg(40)->Arg(120)->Arg(400);
+
+void BM_PooledVectorOfRows(benchmark::State& state) {
+    for (auto _ : state) {
+        kivcore::utility::SmallBlockAllocator::vector<kivcore::utility::SmallBlockAllocator::vector<double>> m(6);
+        for (auto& row : m) row.assign(6, 0.0);
+        benchmark::DoNotOptimize(m.data());
+    }
+}
+void BM_HeapVectorOfRows(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::vector<double>> m(6);
+        for (auto& row : m) row.assign(6, 0.0);
+        benchmark::DoNotOptimize(m.data());
+    }
+}
+BENCHMARK(BM_PooledVectorOfRows);
+BENCHMARK(BM_HeapVectorOfRows);
+
+void BM_NumberToString(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(kivcore::utility::NumberToString(29.97002997, 1, 2, 4, 31));
+}
+BENCHMARK(BM_NumberToString);
+
+}  // namespace

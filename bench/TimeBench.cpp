@@ -1,0 +1,87 @@
+// TickTime and FrameRate hot operations: frame alignment, frame counting, text.
+#include <kivmediatypes/kivmediatypes.h>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using namespace kivmediatypes;
+
+const std::vector<TickTime>& Times() {
+    static const std::vector<TickTime> sTimes = [] {
+        std::mt19937_64 random(42);
+        std::uniform_int_distribution<std::int64_t> ticks(-24 * 3600 * kTicksPerSecond, 24 * 3600 * kTicksPerSecond);
+        std::vector<TickTime> times(4096);
+        for (TickTime& t : times) t = TickTime(ticks(random));
+        return times;
+    }();
+    return sTimes;
+}
+
+void BM_AlignToNearestFrame(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TickTime t = times[i++ & 4095];
+        t.AlignToNearestFrame(kFrameRate_VideoNTSC);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_AlignToNearestFrame);
+
+void BM_AlignToFrameCeil(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TickTime t = times[i++ & 4095];
+        t.AlignToFrameCeil(kFrameRate_VideoPAL);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_AlignToFrameCeil);
+
+void BM_ToFrame64(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(times[i++ & 4095].ToFrame64(kFrameRate_23976));
+}
+BENCHMARK(BM_ToFrame64);
+
+void BM_TickTimeNarrowStream(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    std::ostringstream out;
+    for (auto _ : state) {
+        out.str({});
+        out << times[i++ & 4095];
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_TickTimeNarrowStream);
+
+void BM_TickTimeUTF16Stream(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        kivcore::oUTF16StringStream out;
+        out << times[i++ & 4095];
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_TickTimeUTF16Stream);
+
+void BM_FrameRateNarrowStream(benchmark::State& state) {
+    std::ostringstream out;
+    for (auto _ : state) {
+        out.str({});
+        out << kFrameRate_VideoNTSC;
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_FrameRateNarrowStream);
+
+}  // namespace

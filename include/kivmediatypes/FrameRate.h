@@ -1,0 +1,116 @@
+// FrameRate: a frame or sample rate held as the exact duration of one frame in ticks
+// (254016000000 ticks per second), not as frames per second.
+//
+//   FrameRate ntsc = kFrameRate_VideoNTSC;            // 8475667200 ticks: 30000/1001 fps
+//   ntsc * 2 == kFrameRate_VideoNTSC_HD;              // multiplying a rate halves its frame duration
+//   GetFrameRateRatio(kFrameRate_VideoPAL_HD, kFrameRate_VideoPAL);   // 2.0
+//   std::cout << ntsc;                                // "29.97"
+//
+// Every named rate is a whole number of ticks, so frame boundaries are exact tick counts. A duration
+// of 0, or that of kFrameRate_Zero (INT64_MAX, an endless frame), is no rate: frame operations on
+// times leave the time alone for both.
+#pragma once
+
+#include <kivmediatypes/Export.h>
+#include <kivmediatypes/detail/Arithmetic.h>
+
+#include <kivcore/Streams.h>
+
+#include <cstdint>
+#include <ostream>
+
+namespace kivmediatypes {
+
+class FrameRate {
+public:
+    constexpr FrameRate() noexcept = default;
+    constexpr explicit FrameRate(std::int64_t inTicksPerFrame) noexcept : mTicksPerFrame(inTicksPerFrame) {}
+
+    // The duration of one frame in ticks.
+    constexpr std::int64_t GetTicksPerFrame() const noexcept { return mTicksPerFrame; }
+    // False for a zero duration and for kFrameRate_Zero.
+    constexpr bool IsRate() const noexcept;
+
+    // A faster rate: duration ÷ n, rounded toward zero. n must not be 0: a zero n reports the input
+    // contract "inValue != 0" through the host's error and leaves the rate unchanged.
+    KIVMT_API FrameRate operator*(int inValue) const;
+    KIVMT_API FrameRate& operator*=(int inValue);
+    // A faster rate: duration ÷ x, truncated (saturating; NaN gives 0).
+    constexpr FrameRate operator*(double inValue) const noexcept;
+    constexpr FrameRate& operator*=(double inValue) noexcept;
+    // A slower rate: duration × n (wrapping).
+    constexpr FrameRate operator/(int inValue) const noexcept;
+    constexpr FrameRate& operator/=(int inValue) noexcept;
+    // A slower rate: duration × x, truncated (saturating; NaN gives 0).
+    constexpr FrameRate operator/(double inValue) const noexcept;
+    constexpr FrameRate& operator/=(double inValue) noexcept;
+
+    friend constexpr bool operator==(FrameRate, FrameRate) noexcept = default;
+
+private:
+    std::int64_t mTicksPerFrame = 0;
+};
+
+inline constexpr FrameRate kFrameRate_Zero{9223372036854775807};
+inline constexpr FrameRate kFrameRate_Film24{10584000000};
+inline constexpr FrameRate kFrameRate_23976{10594584000};
+inline constexpr FrameRate kFrameRate_Film48{5292000000};
+inline constexpr FrameRate kFrameRate_VideoPAL{10160640000};
+inline constexpr FrameRate kFrameRate_VideoPAL_HD{5080320000};
+inline constexpr FrameRate kFrameRate_VideoNTSC{8475667200};
+inline constexpr FrameRate kFrameRate_VideoNTSC_HD{4237833600};
+inline constexpr FrameRate kFrameRate_Video10{25401600000};
+inline constexpr FrameRate kFrameRate_Video12{21168000000};
+inline constexpr FrameRate kFrameRate_Video12_5{20321280000};
+inline constexpr FrameRate kFrameRate_Video15{16934400000};
+inline constexpr FrameRate kFrameRate_Video30{8467200000};
+inline constexpr FrameRate kFrameRate_Video60{4233600000};
+inline constexpr FrameRate kFrameRate_Video100{2540160000};
+inline constexpr FrameRate kFrameRate_Video1000{254016000};
+inline constexpr FrameRate kFrameRate_Audio8000{31752000};
+inline constexpr FrameRate kFrameRate_Audio11025{23040000};
+inline constexpr FrameRate kFrameRate_Audio22050{11520000};
+inline constexpr FrameRate kFrameRate_Audio32000{7938000};
+inline constexpr FrameRate kFrameRate_Audio44100{5760000};
+inline constexpr FrameRate kFrameRate_Audio48000{5292000};
+inline constexpr FrameRate kFrameRate_Audio88200{2880000};
+inline constexpr FrameRate kFrameRate_Audio96000{2646000};
+inline constexpr FrameRate kFrameRate_Audio192000{1323000};
+
+// a's frames per second over b's: double(b ticks) ÷ double(a ticks); 0.0 when a's duration is 0.
+constexpr double GetFrameRateRatio(const FrameRate& a, const FrameRate& b) noexcept;
+
+// The rate's text: frames per second with 3 decimals for 23.976 and 2 for every other rate,
+// trailing zeros dropped ("29.97", "23.976", "59.94", "25"). The zero rate is "0". Inserted as a
+// string, so the stream's width and fill apply and its number formatting does not.
+KIVMT_API std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream, const FrameRate& inRate);
+KIVMT_API std::ostream& operator<<(std::ostream& ioStream, const FrameRate& inRate);
+KIVMT_API kivcore::oUTF8StringStream& operator<<(kivcore::oUTF8StringStream& ioStream, const FrameRate& inRate);
+
+// ---------------------------------------------------------------------------------------------------
+// Implementation details.
+
+constexpr bool FrameRate::IsRate() const noexcept {
+    return mTicksPerFrame != 0 && mTicksPerFrame != 9223372036854775807;
+}
+
+constexpr FrameRate FrameRate::operator*(double inValue) const noexcept {
+    return FrameRate(detail::TruncToInt64(static_cast<double>(mTicksPerFrame) / inValue));
+}
+constexpr FrameRate& FrameRate::operator*=(double inValue) noexcept { return *this = *this * inValue; }
+constexpr FrameRate FrameRate::operator/(int inValue) const noexcept {
+    return FrameRate(detail::WrapMul(mTicksPerFrame, inValue));
+}
+constexpr FrameRate& FrameRate::operator/=(int inValue) noexcept { return *this = *this / inValue; }
+constexpr FrameRate FrameRate::operator/(double inValue) const noexcept {
+    return FrameRate(detail::TruncToInt64(static_cast<double>(mTicksPerFrame) * inValue));
+}
+constexpr FrameRate& FrameRate::operator/=(double inValue) noexcept { return *this = *this / inValue; }
+
+constexpr double GetFrameRateRatio(const FrameRate& a, const FrameRate& b) noexcept {
+    return a.GetTicksPerFrame() == 0
+               ? 0.0
+               : static_cast<double>(b.GetTicksPerFrame()) / static_cast<double>(a.GetTicksPerFrame());
+}
+
+}  // namespace kivmediatypes

@@ -1,0 +1,160 @@
+// TickTime: an exact time as a signed count of ticks, 254016000000 per second.
+//
+//   TickTime t(381024000000);                 // 1.5 seconds
+//   t.AlignToFrame(kFrameRate_VideoPAL);      // 1.48 s, the start of frame 37
+//   t.ToFrame64(kFrameRate_VideoPAL);         // 37
+//   std::cout << t;                           // "1.48"
+//
+// 254016000000 = 2^12 · 3^4 · 5^6 · 7^2 divides evenly by every common video and audio rate, so frame
+// boundaries are whole tick counts and frame arithmetic is exact. Integer arithmetic wraps on 64-bit
+// overflow (two's complement, never undefined); double operations truncate toward zero and saturate.
+// Division by zero is an input contract: it raises the host's error and leaves the time unchanged.
+//
+// Frame operations against a FrameRate (alignment, counting, adding frames) do nothing when the rate
+// is no rate (a zero duration or kFrameRate_Zero):
+//
+//        frame k-1        frame k          frame k+1
+//     |----------------|----------------|----------------|
+//                      ^        t       ^
+//             AlignToFrame    AlignToFrameCeil     (t > 0; negative times move toward zero)
+#pragma once
+
+#include <kivmediatypes/Export.h>
+#include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/detail/Arithmetic.h>
+
+#include <compare>
+#include <cstdint>
+#include <ostream>
+
+namespace kivmediatypes {
+
+inline constexpr std::int64_t kTicksPerSecond = 254016000000;
+
+class TickTime {
+public:
+    constexpr TickTime() noexcept = default;
+    constexpr explicit TickTime(std::int64_t inTicks) noexcept : mTicks(inTicks) {}
+
+    constexpr std::int64_t GetTicks() const noexcept { return mTicks; }
+
+    constexpr TickTime operator+(TickTime inRHS) const noexcept { return TickTime(detail::WrapAdd(mTicks, inRHS.mTicks)); }
+    constexpr TickTime& operator+=(TickTime inRHS) noexcept { mTicks = detail::WrapAdd(mTicks, inRHS.mTicks); return *this; }
+    constexpr TickTime operator-(TickTime inRHS) const noexcept { return TickTime(detail::WrapSub(mTicks, inRHS.mTicks)); }
+    constexpr TickTime& operator-=(TickTime inRHS) noexcept { mTicks = detail::WrapSub(mTicks, inRHS.mTicks); return *this; }
+    constexpr TickTime operator-() const noexcept { return TickTime(detail::WrapNeg(mTicks)); }
+
+    // ticks × n; an int is sign-extended, an unsigned zero-extended.
+    constexpr TickTime operator*(int inValue) const noexcept { return TickTime(detail::WrapMul(mTicks, inValue)); }
+    constexpr TickTime& operator*=(int inValue) noexcept { return *this = *this * inValue; }
+    constexpr TickTime operator*(unsigned int inValue) const noexcept {
+        return TickTime(detail::WrapMul(mTicks, static_cast<std::int64_t>(inValue)));
+    }
+    constexpr TickTime& operator*=(unsigned int inValue) noexcept { return *this = *this * inValue; }
+    // truncate(double(ticks) × x), saturating; NaN gives 0.
+    constexpr TickTime operator*(double inValue) const noexcept {
+        return TickTime(detail::TruncToInt64(static_cast<double>(mTicks) * inValue));
+    }
+    constexpr TickTime& operator*=(double inValue) noexcept { return *this = *this * inValue; }
+
+    // Division rounds toward zero (-7 ticks ÷ 2 and ÷ 2u are both -3). A zero divisor violates the
+    // input contract "inValue != 0": the host's error is raised and the time keeps its value.
+    // A double quotient is truncated and saturates; NaN gives 0.
+    KIVMT_API TickTime operator/(int inValue) const;
+    KIVMT_API TickTime& operator/=(int inValue);
+    KIVMT_API TickTime operator/(unsigned int inValue) const;
+    KIVMT_API TickTime& operator/=(unsigned int inValue);
+    KIVMT_API TickTime operator/(double inValue) const;
+    KIVMT_API TickTime& operator/=(double inValue);
+    // The ratio of two times as a double; a zero divisor violates "inRHS.mTicks != 0".
+    KIVMT_API double operator/(const TickTime& inRHS) const;
+
+    // Negates a negative time in place; the most negative tick count stays as it is.
+    constexpr TickTime& Abs() noexcept {
+        if (mTicks < 0 && mTicks != INT64_MIN) mTicks = -mTicks;
+        return *this;
+    }
+
+    // ticks += frame ticks × n (wrapping).
+    constexpr void AddFrames(std::int64_t inFrames, const FrameRate& inRate) noexcept;
+    // Moves to the frame boundary at or toward zero from the time.
+    constexpr void AlignToFrame(const FrameRate& inRate) noexcept;
+    // ((ticks − 1 + f) ÷ f) × f: the next boundary at or above a positive time; -1 tick and exactly
+    // -1 frame become 0, exactly -2 frames becomes -1 frame.
+    constexpr void AlignToFrameCeil(const FrameRate& inRate) noexcept;
+    // Moves to the nearest frame boundary, halfway away from zero, then clamps to
+    // [kTime_Min, kTime_Max] (kTime_Invalid becomes kTime_Min).
+    constexpr void AlignToNearestFrame(const FrameRate& inRate) noexcept;
+    // The average frame duration of inFrames frames spanning this time; kFrameRate_Zero for 0
+    // frames or for a quotient of 0. A count above INT64_MAX acts as a negative divisor.
+    constexpr void CalculateFrameRate(std::uint64_t inFrames, FrameRate& outRate) const noexcept;
+    // Whole frames in the time, rounded toward zero; 0 for no rate. ToFrame32 keeps the low 32 bits.
+    constexpr std::int32_t ToFrame32(const FrameRate& inRate) const noexcept;
+    constexpr std::int64_t ToFrame64(const FrameRate& inRate) const noexcept;
+
+    friend constexpr bool operator==(TickTime, TickTime) noexcept = default;
+    friend constexpr std::strong_ordering operator<=>(TickTime, TickTime) noexcept = default;
+
+private:
+    std::int64_t mTicks = 0;
+};
+
+inline constexpr TickTime kTime_Zero{0};
+inline constexpr TickTime kTime_Invalid{-101606400000000000};  // -400000 s, below kTime_Min
+inline constexpr TickTime kTime_Max{91445760000000000};       // 360000 s (100 hours)
+inline constexpr TickTime kTime_Min = -kTime_Max;
+
+// The time in seconds, double(ticks) ÷ 254016000000.0, with the stream's own number formatting.
+KIVMT_API std::ostream& operator<<(std::ostream& ioStream, const TickTime& inTime);
+// The same seconds formatted with default settings (6 significant digits: one third of a second is
+// "0.333333"), inserted as a string: the target's width and fill apply, its number formatting not.
+KIVMT_API std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream, const TickTime& inTime);
+
+// ---------------------------------------------------------------------------------------------------
+// Implementation details.
+
+constexpr void TickTime::AddFrames(std::int64_t inFrames, const FrameRate& inRate) noexcept {
+    mTicks = detail::WrapAdd(mTicks, detail::WrapMul(inRate.GetTicksPerFrame(), inFrames));
+}
+
+constexpr void TickTime::AlignToFrame(const FrameRate& inRate) noexcept {
+    if (!inRate.IsRate()) return;
+    const std::int64_t f = inRate.GetTicksPerFrame();
+    mTicks = detail::WrapMul(detail::DivTrunc(mTicks, f), f);
+}
+
+constexpr void TickTime::AlignToFrameCeil(const FrameRate& inRate) noexcept {
+    if (!inRate.IsRate()) return;
+    const std::int64_t f = inRate.GetTicksPerFrame();
+    mTicks = detail::WrapMul(detail::DivTrunc(detail::WrapAdd(detail::WrapSub(mTicks, 1), f), f), f);
+}
+
+constexpr void TickTime::AlignToNearestFrame(const FrameRate& inRate) noexcept {
+    if (!inRate.IsRate()) return;
+    const std::int64_t f = inRate.GetTicksPerFrame();
+    const std::int64_t half = f / 2;
+    std::int64_t t = mTicks < 0 ? detail::WrapSub(mTicks, half) : detail::WrapAdd(mTicks, half);
+    t = detail::WrapMul(detail::DivTrunc(t, f), f);
+    if (t < kTime_Min.GetTicks()) t = kTime_Min.GetTicks();
+    if (t > kTime_Max.GetTicks()) t = kTime_Max.GetTicks();
+    mTicks = t;
+}
+
+constexpr void TickTime::CalculateFrameRate(std::uint64_t inFrames, FrameRate& outRate) const noexcept {
+    if (inFrames == 0) {
+        outRate = kFrameRate_Zero;
+        return;
+    }
+    const std::int64_t q = detail::DivTrunc(mTicks, static_cast<std::int64_t>(inFrames));
+    outRate = q == 0 ? kFrameRate_Zero : FrameRate(q);
+}
+
+constexpr std::int64_t TickTime::ToFrame64(const FrameRate& inRate) const noexcept {
+    return inRate.IsRate() ? detail::DivTrunc(mTicks, inRate.GetTicksPerFrame()) : 0;
+}
+
+constexpr std::int32_t TickTime::ToFrame32(const FrameRate& inRate) const noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ToFrame64(inRate))));
+}
+
+}  // namespace kivmediatypes

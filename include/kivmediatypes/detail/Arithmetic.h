@@ -1,0 +1,47 @@
+// Integer and floating-point helpers with defined results for every argument: two's-complement
+// wrapping instead of signed overflow, INT64_MIN / -1 wrapping instead of trapping, and saturating
+// double-to-integer conversion (NaN gives 0). Not part of the public interface.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace kivmediatypes::detail {
+
+constexpr std::int64_t WrapAdd(std::int64_t a, std::int64_t b) noexcept {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t WrapSub(std::int64_t a, std::int64_t b) noexcept {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t WrapMul(std::int64_t a, std::int64_t b) noexcept {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t WrapNeg(std::int64_t a) noexcept {
+    return static_cast<std::int64_t>(0u - static_cast<std::uint64_t>(a));
+}
+// a / b rounded toward zero; b must not be 0. INT64_MIN / -1 wraps to INT64_MIN.
+constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) noexcept {
+    return b == -1 ? WrapNeg(a) : a / b;
+}
+// a / b rounded toward negative infinity; b must be positive.
+constexpr std::int64_t DivFloor(std::int64_t a, std::int64_t b) noexcept {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+// Truncation toward zero that saturates outside the int64 range; NaN gives 0.
+constexpr std::int64_t TruncToInt64(double x) noexcept {
+    if (!(x == x)) return 0;
+    if (x >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (x < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(x);
+}
+// The same for int32.
+constexpr std::int32_t TruncToInt32(double x) noexcept {
+    if (!(x == x)) return 0;
+    if (x >= 2147483648.0) return std::numeric_limits<std::int32_t>::max();
+    if (x <= -2147483649.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+}  // namespace kivmediatypes::detail

@@ -1,0 +1,8 @@
+// kivmediatypes: media value types for video and audio editing. Includes every public header.
+#pragma once
+
+#include <kivcore/kivcore.h>
+
+#include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/Library.h>
+#include <kivmediatypes/TickTime.h>

@@ -1,0 +1,119 @@
+// Small-block pool: per-thread free lists by 16-byte size class, large blocks from operator new.
+//
+// Blocks freed on a thread go to that thread's lists (up to kMaxCachedPerClass each); a list is
+// handed back to the heap when its thread exits. Blocks never carry a header: Dispose is given the
+// byte count, which names the class. Sanitizer builds pool nothing, so every block is checked.
+#include <kivcore/Allocator.h>
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#  define KIVCORE_POOL 0
+#elif defined(__has_feature)
+#  if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#    define KIVCORE_POOL 0
+#  endif
+#endif
+#ifndef KIVCORE_POOL
+#  define KIVCORE_POOL 1
+#endif
+
+namespace kivcore::utility {
+namespace {
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClassCount = SmallBlockAllocator::kMaxSmallBlock / kGranule;
+constexpr std::uint32_t kMaxCachedPerClass = 64;
+
+constexpr std::size_t ClassOf(std::size_t inBytes) noexcept { return (inBytes - 1) / kGranule; }
+constexpr std::size_t BytesOfClass(std::size_t inClass) noexcept { return (inClass + 1) * kGranule; }
+
+struct FreeBlock {
+    FreeBlock* mNext;
+};
+
+struct ThreadState {
+    std::array<FreeBlock*, kClassCount> mHeads{};
+    std::array<std::uint32_t, kClassCount> mCounts{};
+    std::size_t mAllocations = 0;
+    std::size_t mFailureCountdown = 0;
+};
+
+// The thread's state lives in a trivially destructible thread_local; a second thread_local with a
+// destructor returns its blocks at thread exit and marks it dead, after which Dispose goes straight
+// to the heap (objects destroyed later during thread exit may still release blocks).
+thread_local ThreadState tState;
+thread_local bool tStateDead = false;
+
+struct ThreadStateReaper {
+    ~ThreadStateReaper() {
+        for (std::size_t c = 0; c < kClassCount; ++c) {
+            for (FreeBlock* b = tState.mHeads[c]; b != nullptr;) {
+                FreeBlock* next = b->mNext;
+                ::operator delete(static_cast<void*>(b));
+                b = next;
+            }
+            tState.mHeads[c] = nullptr;
+            tState.mCounts[c] = 0;
+        }
+        tStateDead = true;
+    }
+};
+
+void ArmReaper() noexcept {
+    thread_local ThreadStateReaper tReaper;
+    (void)tReaper;
+}
+
+}  // namespace
+
+void* SmallBlockAllocator::Allocate(std::size_t inBytes) {
+    ThreadState& state = tState;
+    if (state.mFailureCountdown != 0 && --state.mFailureCountdown == 0) throw std::bad_alloc();
+    ++state.mAllocations;
+    if (inBytes == 0) inBytes = 1;
+#if KIVCORE_POOL
+    if (inBytes <= kMaxSmallBlock && !tStateDead) {
+        const std::size_t c = ClassOf(inBytes);
+        if (FreeBlock* b = state.mHeads[c]) {
+            state.mHeads[c] = b->mNext;
+            --state.mCounts[c];
+            return b;
+        }
+        return ::operator new(BytesOfClass(c));
+    }
+#endif
+    return ::operator new(inBytes);
+}
+
+void SmallBlockAllocator::Dispose(void* inBlock, std::size_t inBytes) noexcept {
+    if (inBlock == nullptr) return;
+#if KIVCORE_POOL
+    if (inBytes == 0) inBytes = 1;
+    if (inBytes <= kMaxSmallBlock && !tStateDead) {
+        ThreadState& state = tState;
+        const std::size_t c = ClassOf(inBytes);
+        if (state.mCounts[c] < kMaxCachedPerClass) {
+            if (state.mCounts[c] == 0) ArmReaper();
+            auto* b = static_cast<FreeBlock*>(inBlock);
+            b->mNext = state.mHeads[c];
+            state.mHeads[c] = b;
+            ++state.mCounts[c];
+            return;
+        }
+    }
+#else
+    (void)inBytes;
+#endif
+    ::operator delete(inBlock);
+}
+
+void SmallBlockAllocator::SetFailureCountdown(std::size_t inCount) noexcept { tState.mFailureCountdown = inCount; }
+
+std::size_t SmallBlockAllocator::ThreadAllocationCount() noexcept { return tState.mAllocations; }
+
+bool SmallBlockAllocator::IsPooling() noexcept { return KIVCORE_POOL != 0; }
+
+}  // namespace kivcore::utility

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, when any is missing.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config libboost-dev libboost-thread-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries for the peer benchmarks.
+if [[ "${1:-}" == "--all" ]]; then
+    packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: warnings as errors, then under address and
+# undefined-behaviour sanitizers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" --all
+jobs=$(nproc)
+
+run() {
+    local name=$1; shift
+    local build="$root/build/$name"
+    echo "== $name"
+    cmake -S "$root" -B "$build" "$@" >/dev/null
+    cmake --build "$build" -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+}
+
+run werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_WERROR=ON
+run sanitize -DCMAKE_BUILD_TYPE=Debug "-DKIVMT_SANITIZE=address;undefined" -DKIVMT_BUILD_BENCHMARKS=OFF
+echo "all tests passed"

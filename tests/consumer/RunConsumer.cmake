@@ -1,0 +1,28 @@
+# Installs the built project into a scratch prefix, then configures, builds and runs a consumer
+# that finds it with find_package(kivmediatypes CONFIG REQUIRED).
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} RESULT_VARIABLE rc)
+if(rc)
+    message(FATAL_ERROR "install failed: ${rc}")
+endif()
+set(sanitize_flags "")
+if(SANITIZE)
+    string(REPLACE ";" "," list "${SANITIZE}")
+    set(sanitize_flags "-DCMAKE_CXX_FLAGS=-fsanitize=${list}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR}/build
+        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${sanitize_flags}
+    RESULT_VARIABLE rc)
+if(rc)
+    message(FATAL_ERROR "consumer configure failed: ${rc}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIABLE rc)
+if(rc)
+    message(FATAL_ERROR "consumer build failed: ${rc}")
+endif()
+execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+message(STATUS "consumer printed: ${out}")
+if(rc OR NOT out MATCHES "29.97")
+    message(FATAL_ERROR "consumer run failed: ${rc}")
+endif()

@@ -1,0 +1,20 @@
+// The verbs of kivmt, one function each; every family adds its own in its own source file.
+#pragma once
+
+#include "Cli.h"
+
+namespace kivmt {
+
+struct Verb {
+    const char* name;
+    const char* summary;
+    const char* usage;  // the verb's help text: synopsis, options, examples
+    std::vector<std::string> flags;  // options that take no value
+    int (*run)(const Args&);
+};
+
+// Time and rates.
+int RunTime(const Args& inArgs);
+int RunRate(const Args& inArgs);
+
+}  // namespace kivmt

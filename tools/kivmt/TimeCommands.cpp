@@ -1,0 +1,47 @@
+// kivmt time, kivmt rate.
+#include "Commands.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace kivmt {
+
+int RunTime(const Args& inArgs) {
+    inArgs.ExpectPositional(1, 1, "one time in ticks, e.g. kivmt time 381024000000");
+    const kivmediatypes::TickTime time(ParseInt64(inArgs.Positional()[0], "a tick count"));
+    std::ostringstream seconds;
+    seconds.precision(17);
+    seconds << static_cast<double>(time.GetTicks()) / static_cast<double>(kivmediatypes::kTicksPerSecond);
+    std::ostringstream text;
+    text << time;
+    Record record;
+    record.Number("ticks", time.GetTicks()).Number("seconds", seconds.str()).Text("text", text.str());
+    if (const auto rate = inArgs.Option("rate")) {
+        const kivmediatypes::FrameRate r = ParseRate(*rate);
+        kivmediatypes::TickTime floor = time, ceil = time, nearest = time;
+        floor.AlignToFrame(r);
+        ceil.AlignToFrameCeil(r);
+        nearest.AlignToNearestFrame(r);
+        record.Text("rate", RateText(r))
+            .Number("frame", time.ToFrame64(r))
+            .Number("aligned", floor.GetTicks())
+            .Number("aligned-ceil", ceil.GetTicks())
+            .Number("aligned-nearest", nearest.GetTicks());
+    }
+    std::cout << record.Format(inArgs.Flag("json"));
+    return 0;
+}
+
+int RunRate(const Args& inArgs) {
+    inArgs.ExpectPositional(1, 1, "one rate, a name (" + RateNames() + ") or ticks per frame");
+    const kivmediatypes::FrameRate rate = ParseRate(inArgs.Positional()[0]);
+    const double fps = rate == kivmediatypes::kFrameRate_Zero || rate.GetTicksPerFrame() == 0
+                           ? 0.0
+                           : static_cast<double>(kivmediatypes::kTicksPerSecond) / static_cast<double>(rate.GetTicksPerFrame());
+    Record record;
+    record.Number("ticks-per-frame", rate.GetTicksPerFrame()).Number("fps", fps).Text("text", RateText(rate));
+    std::cout << record.Format(inArgs.Flag("json"));
+    return 0;
+}
+
+}  // namespace kivmt
