@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: warnings as errors, then under address and
-# undefined-behaviour sanitizers.
+# Builds and runs the whole test suite three times: warnings as errors, under the address and
+# undefined-behaviour sanitizers, and under the thread sanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --all
@@ -17,4 +17,5 @@ run() {
 
 run werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_WERROR=ON
 run sanitize -DCMAKE_BUILD_TYPE=Debug "-DKIVMT_SANITIZE=address;undefined" -DKIVMT_BUILD_BENCHMARKS=OFF
+run tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_SANITIZE=thread -DKIVMT_BUILD_BENCHMARKS=OFF
 echo "all tests passed"

@@ -23,6 +23,7 @@
 namespace kivcore::utility {
 namespace {
 
+#if KIVCORE_POOL
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClassCount = SmallBlockAllocator::kMaxSmallBlock / kGranule;
 constexpr std::uint32_t kMaxCachedPerClass = 64;
@@ -34,9 +35,13 @@ struct FreeBlock {
     FreeBlock* mNext;
 };
 
+#endif
+
 struct ThreadState {
+#if KIVCORE_POOL
     std::array<FreeBlock*, kClassCount> mHeads{};
     std::array<std::uint32_t, kClassCount> mCounts{};
+#endif
     std::size_t mAllocations = 0;
     std::size_t mFailureCountdown = 0;
 };
@@ -45,6 +50,8 @@ struct ThreadState {
 // destructor returns its blocks at thread exit and marks it dead, after which Dispose goes straight
 // to the heap (objects destroyed later during thread exit may still release blocks).
 thread_local ThreadState tState;
+
+#if KIVCORE_POOL
 thread_local bool tStateDead = false;
 
 struct ThreadStateReaper {
@@ -66,6 +73,7 @@ void ArmReaper() noexcept {
     thread_local ThreadStateReaper tReaper;
     (void)tReaper;
 }
+#endif
 
 }  // namespace
 

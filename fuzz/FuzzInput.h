@@ -1,0 +1,48 @@
+// Draws typed arguments from a fuzzer's input bytes. Exhausted input yields zeros, so every byte
+// string is a valid input and short inputs reach the simple cases first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+namespace kivmt::fuzz {
+
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* inData, std::size_t inSize) : mData(inData), mSize(inSize) {}
+
+    template <typename T>
+    T Take() {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T value{};
+        const std::size_t n = sizeof(T) < mSize ? sizeof(T) : mSize;
+        std::memcpy(&value, mData, n);
+        mData += n;
+        mSize -= n;
+        return value;
+    }
+
+    // A value in [0, inCount) (0 for an empty range).
+    std::size_t Pick(std::size_t inCount) { return inCount == 0 ? 0 : Take<std::uint32_t>() % inCount; }
+
+    bool Bool() { return (Take<std::uint8_t>() & 1) != 0; }
+
+    // Up to inMaxUnits UTF-16 units, length first.
+    std::u16string Text(std::size_t inMaxUnits) {
+        const std::size_t length = Pick(inMaxUnits + 1);
+        std::u16string text;
+        for (std::size_t i = 0; i < length && mSize > 0; ++i) text.push_back(Take<char16_t>());
+        return text;
+    }
+
+    std::size_t Remaining() const { return mSize; }
+
+private:
+    const std::uint8_t* mData;
+    std::size_t mSize;
+};
+
+}  // namespace kivmt::fuzz
