@@ -19,7 +19,7 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         T value{};
         const std::size_t n = sizeof(T) < mSize ? sizeof(T) : mSize;
-        std::memcpy(&value, mData, n);
+        if (n != 0) std::memcpy(&value, mData, n);
         mData += n;
         mSize -= n;
         return value;
