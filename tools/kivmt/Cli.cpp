@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <sstream>
 
 namespace kivmt {
@@ -189,6 +190,27 @@ std::string Record::Format(bool inJson) const {
     for (const Field& f : mFields) width = std::max(width, f.name.size());
     for (const Field& f : mFields) out += f.name + std::string(width - f.name.size() + 2, ' ') + f.value + "\n";
     return out;
+}
+
+}  // namespace kivmt
+
+namespace kivmt {
+
+std::string Record::Line() const {
+    std::string out;
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        if (i != 0) out += '\t';
+        out += mFields[i].value;
+    }
+    return out + "\n";
+}
+
+void Emit(const Args& inArgs, const Record& inRecord) {
+    if (inArgs.Batch() && !inArgs.Json()) {
+        std::cout << inRecord.Line();
+    } else {
+        std::cout << inRecord.Format(inArgs.Json());
+    }
 }
 
 }  // namespace kivmt

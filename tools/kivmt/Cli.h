@@ -30,7 +30,13 @@ public:
     // Fails unless there are between inMin and inMax positional values.
     void ExpectPositional(std::size_t inMin, std::size_t inMax, std::string_view inUsage) const;
 
+    // Batch mode: the verb runs once per line of standard input, each result on one line.
+    bool Batch() const { return mBatch; }
+    void SetBatch(bool inBatch) { mBatch = inBatch; }
+    bool Json() const { return Flag("json"); }
+
 private:
+    bool mBatch = false;
     std::vector<std::string> mPositional;
     std::vector<std::pair<std::string, std::string>> mOptions;
     std::vector<std::string> mFlags;
@@ -63,10 +69,19 @@ public:
     Record& Number(std::string inName, double inValue);
     Record& Bool(std::string inName, bool inValue);
     std::string Format(bool inJson) const;
+    // The values alone, tab-separated, on one line (batch mode without --json).
+    std::string Line() const;
 
 private:
     struct Field { std::string name, value; bool quoted; };
     std::vector<Field> mFields;
 };
+
+}  // namespace kivmt
+
+namespace kivmt {
+
+// Writes one result the way the arguments ask: aligned lines, a JSON object, or one line in batch mode.
+void Emit(const Args& inArgs, const Record& inRecord);
 
 }  // namespace kivmt

@@ -28,7 +28,7 @@ int RunTime(const Args& inArgs) {
             .Number("aligned-ceil", ceil.GetTicks())
             .Number("aligned-nearest", nearest.GetTicks());
     }
-    std::cout << record.Format(inArgs.Flag("json"));
+    Emit(inArgs, record);
     return 0;
 }
 
@@ -40,7 +40,7 @@ int RunRate(const Args& inArgs) {
                            : static_cast<double>(kivmediatypes::kTicksPerSecond) / static_cast<double>(rate.GetTicksPerFrame());
     Record record;
     record.Number("ticks-per-frame", rate.GetTicksPerFrame()).Number("fps", fps).Text("text", RateText(rate));
-    std::cout << record.Format(inArgs.Flag("json"));
+    Emit(inArgs, record);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // the library's.
 #include "Commands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -35,7 +36,48 @@ void PrintHelp(std::ostream& out) {
     for (const Verb& v : kVerbs) {
         out << "  " << v.name << std::string(12 - std::strlen(v.name), ' ') << v.summary << '\n';
     }
-    out << "exit status: 0 on success, 2 on a bad argument or malformed input\n";
+    out << "common options:\n"
+           "  --json      one JSON object per result\n"
+           "  -           in place of a value: read one value a line from standard input and write\n"
+           "              one result a line (tab-separated fields, or JSON with --json)\n"
+           "exit status: 0 on success, 2 on a bad argument or malformed input\n";
+}
+
+}  // namespace
+}  // namespace kivmt
+
+namespace kivmt {
+namespace {
+
+// Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2.
+int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
+    try {
+        Args args(std::move(inArgs), inVerb.flags);
+        args.SetBatch(inBatch);
+        return inVerb.run(args);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "kivmt " << inVerb.name << ": " << e.what() << '\n';
+        return 2;
+    }
+}
+
+// Batch mode: the argument "-" stands for each line of standard input in turn. Every line gives one
+// result line; a line that fails gives an empty line (so outputs stay aligned with inputs), a message
+// on stderr, and exit status 2 at the end.
+int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
+    int status = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> args = inArgs;
+        args[inDash] = line;
+        if (RunOnce(inVerb, std::move(args), true) != 0) {
+            std::cout << '\n';
+            status = 2;
+        }
+    }
+    return status;
 }
 
 }  // namespace
@@ -43,6 +85,7 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
     using namespace kivmt;
+    std::ios::sync_with_stdio(false);
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
         std::strcmp(argv[1], "help") == 0) {
         PrintHelp(std::cout);
@@ -57,18 +100,16 @@ int main(int argc, char** argv) {
                 return 0;
             }
         }
-        try {
-            kivmediatypes::Initialize();
-            const int status = verb.run(Args(std::move(rest), verb.flags));
-            kivmediatypes::Terminate();
-            return status;
-        } catch (const UsageError& e) {
-            std::cerr << "kivmt " << verb.name << ": " << e.what() << '\n';
-            return 2;
-        } catch (const std::exception& e) {
-            std::cerr << "kivmt " << verb.name << ": " << e.what() << '\n';
-            return 2;
+        kivmediatypes::Initialize();
+        int status = 0;
+        const auto dash = std::find(rest.begin(), rest.end(), "-");
+        if (dash != rest.end()) {
+            status = RunBatch(verb, rest, static_cast<std::size_t>(dash - rest.begin()));
+        } else {
+            status = RunOnce(verb, std::move(rest), false);
         }
+        kivmediatypes::Terminate();
+        return status;
     }
     std::cerr << "kivmt: unknown verb '" << argv[1] << "' (try kivmt --help)\n";
     return 2;
