@@ -12,8 +12,9 @@
 //
 // A FourCC is read as four characters, the first in the least significant byte. One whose first
 // character is '@' or '_' names a custom format: the host gives it properties with
-// RegisterCustomPixelFormatProperties, and only LookupPropertiesForName of such a FourCC consults the
-// registry (under its mutex). Everything else reads constant data and takes no lock.
+// RegisterCustomPixelFormatProperties, and only LookupPropertiesForName of such a FourCC reads the
+// registry back. Those two take the registry's mutex; everything else reads constant data and takes
+// no lock.
 //
 // The property word, least significant bit first:
 //
