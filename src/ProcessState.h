@@ -3,6 +3,8 @@
 // when it is unloaded. Internal to the library.
 #pragma once
 
+#include "PixelFormatRegistry.h"
+
 #include <kivcore/Threads.h>
 
 #include <cstdint>
@@ -14,6 +16,8 @@ struct ProcessState {
     kivcore::threads::RecursiveMutex mModuleLock;
     // Initialize calls minus Terminate calls.
     std::int32_t mStartupCount = 0;
+    // Custom pixel formats a host registers; empty at load, destroyed before the module lock.
+    PixelFormatRegistry mPixelFormatRegistry;
 };
 
 ProcessState& GetProcessState() noexcept;

@@ -5,4 +5,6 @@
 
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
+#include <kivmediatypes/PixelAspectRatio.h>
+#include <kivmediatypes/PixelFormat.h>
 #include <kivmediatypes/TickTime.h>

@@ -17,4 +17,10 @@ struct Verb {
 int RunTime(const Args& inArgs);
 int RunRate(const Args& inArgs);
 
+// Video: pixel formats and aspect ratios.
+int RunFormats(const Args& inArgs);
+int RunCost(const Args& inArgs);
+int RunNearest(const Args& inArgs);
+int RunPar(const Args& inArgs);
+
 }  // namespace kivmt

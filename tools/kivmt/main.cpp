@@ -26,6 +26,42 @@ const Verb kVerbs[] = {
      "  kivmt rate 29.97\n"
      "  kivmt rate 10160640000\n",
      {"json"}, RunRate},
+    {"formats", "the 74 known pixel formats: FourCC, properties, bytes per row",
+     "usage: kivmt formats [--width W] [--json]\n"
+     "  Lists every known pixel format with its name, FourCC text and value, property word, decoded\n"
+     "  fields and the bytes of one row W pixels wide (default 1920).\n"
+     "examples:\n"
+     "  kivmt formats\n"
+     "  kivmt formats --width 721 --json\n",
+     {"json"}, RunFormats},
+    {"cost", "the cost of converting one pixel format into another",
+     "usage: kivmt cost <from> <to> [--quality Q] [--json]\n"
+     "  Formats: the FourCC text (bgra; any case where only one format has it), the name\n"
+     "  (BGRA_4444_8u), the FourCC value (0x61726762), any or invalid. Q: 1 to 5 or draft, low,\n"
+     "  medium, high, max (default high; medium and above count as high). 10000 means impossible.\n"
+     "examples:\n"
+     "  kivmt cost uyvy vuya\n"
+     "  kivmt cost BGRA_4444_32f bgra --quality low\n",
+     {"json"}, RunCost},
+    {"nearest", "the format to use between a producer's and a consumer's formats",
+     "usage: kivmt nearest --sources F,F,... --targets F,F,... [--preferred F] [--allow-preferred]\n"
+     "                     [--quality Q] [--json]\n"
+     "  Picks the preferred format (with --allow-preferred, when the targets take it), else the first\n"
+     "  target the sources share, else the cheapest conversion. Formats as for kivmt cost; an empty\n"
+     "  list is allowed (--targets '').\n"
+     "examples:\n"
+     "  kivmt nearest --sources bgra --targets vuya,BGra --quality low\n"
+     "  kivmt nearest --sources uyvy,bgra --targets any\n",
+     {"json", "allow-preferred"}, RunNearest},
+    {"par", "a pixel aspect ratio: value, text, legacy correction, square-pixel width",
+     "usage: kivmt par <n/d|name> [--width W] [--json]\n"
+     "  Names: square, dvntsc, dvntscwide, dvpal, dvpalwide, anamorphic, hdanamorphic1080, dvcprohd,\n"
+     "  unknown, any. W is the width converted to square pixels (default 720).\n"
+     "examples:\n"
+     "  kivmt par 10/11\n"
+     "  kivmt par 648/720 --width 720\n"
+     "  kivmt par dvpalwide --json\n",
+     {"json"}, RunPar},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -44,4 +44,22 @@ constexpr std::int32_t TruncToInt32(double x) noexcept {
     return static_cast<std::int32_t>(x);
 }
 
+// a × b into outProduct when it fits in int64; false (outProduct untouched) when it would overflow.
+constexpr bool CheckedMul(std::int64_t a, std::int64_t b, std::int64_t& outProduct) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return false;
+    outProduct = product;
+    return true;
+#else
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if (a != 0 && b != 0) {
+        if (a > 0 ? (b > 0 ? a > kMax / b : b < kMin / a) : (b > 0 ? a < kMin / b : a < kMax / b)) return false;
+    }
+    outProduct = a * b;
+    return true;
+#endif
+}
+
 }  // namespace kivmediatypes::detail

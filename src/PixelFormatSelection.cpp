@@ -1,0 +1,210 @@
+// Conversion cost between property words and the choice of a format between producer and consumer.
+#include <kivmediatypes/PixelFormat.h>
+
+#include <algorithm>
+
+namespace kivmediatypes {
+namespace {
+
+constexpr int kImpossible = 10000;
+
+constexpr bool IsHighQuality(RenderQuality inQuality) { return inQuality >= kRenderQuality_Medium; }
+
+constexpr bool IsRealAlpha(std::uint32_t inAlpha) { return inAlpha == 1 || inAlpha == 2; }
+
+constexpr bool IsDVFixedFormat(std::uint32_t inFixedFormat) { return inFixedFormat >= 1 && inFixedFormat <= 8; }
+
+// Validity 1, sampling 0 and an alpha position.
+constexpr bool IsAlpha4444(const PixelFormat& inFormat) {
+    return inFormat.mProperties.mValidity == 1 && inFormat.mProperties.mSampling == 0 && inFormat.mProperties.mAlpha != 0;
+}
+
+// A concrete format that is not custom.
+constexpr bool IsPlain(const PixelFormat& inFormat) {
+    return !detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) && inFormat.mProperties.mValidity == 1;
+}
+
+// A format a shared-format match may pick: custom, or concrete.
+constexpr bool IsMatchable(const PixelFormat& inFormat) {
+    return detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) || inFormat.mProperties.mValidity == 1;
+}
+
+bool Contains(const PixelFormatVector& inList, const PixelFormat& inFormat) {
+    return std::find(inList.begin(), inList.end(), inFormat) != inList.end();
+}
+
+const PixelFormat* FirstAlpha4444ThenPlain(const PixelFormatVector& inList) {
+    for (const PixelFormat& f : inList) {
+        if (IsAlpha4444(f)) return &f;
+    }
+    for (const PixelFormat& f : inList) {
+        if (IsPlain(f)) return &f;
+    }
+    return nullptr;
+}
+
+// The decompression format of a DV fixed-format code; the format itself for any other code.
+constexpr PixelFormat DVDecompressionFormat(const PixelFormat& inFormat) {
+    switch (inFormat.mProperties.mFixedFormat) {
+        case 1: case 2: return kPixelFormat_UYVY_422_8u;
+        case 3: case 4: case 5: case 6: return kPixelFormat_YUYV_422_8u_709;
+        case 7: case 8: return kPixelFormat_YUYV_422_8u;
+        default: return inFormat;
+    }
+}
+
+constexpr int Cost(const PixelFormatProperties& s, const PixelFormatProperties& d, bool inHigh) {
+    if (s.mValidity != 1 || d.mValidity != 1 || s.mFixedFormat == 15 || d.mFixedFormat == 15) return kImpossible;
+    if (s == d) return 0;
+
+    const int sourceDepth = static_cast<int>(s.mDepth);
+    const int destinationDepth = static_cast<int>(d.mDepth);
+    // A fixed-format source must be decoded first; a fixed-format destination cannot be produced.
+    int c = s.mFixedFormat != 0 ? 2 : 1;
+    if (d.mFixedFormat != 0) c += kImpossible;
+    // Colour model: cheap into 32-bit float; at high quality dear out of YUV or into a shallower depth.
+    if (s.mIsYUV != d.mIsYUV) {
+        if (destinationDepth == 5) {
+            c += 1;
+        } else if (inHigh && (s.mIsYUV != 0 || destinationDepth < sourceDepth)) {
+            c += 100;
+        } else {
+            c += 2;
+        }
+    }
+    // Colour matrix, between YUV formats only.
+    if (s.mIsYUV != 0 && d.mIsYUV != 0 && s.mIs709 != d.mIs709) c += (inHigh && destinationDepth != 5) ? 10 : 1;
+    // Range: every conversion between RGB and video-range YUV pays it.
+    if (s.mIsVideoRange != d.mIsVideoRange) c += 100;
+    // Depth: losing bits is dearer at high quality; gaining them costs their count.
+    if (sourceDepth > destinationDepth) {
+        c += (inHigh ? 10 : 1) * (sourceDepth - destinationDepth);
+    } else if (destinationDepth > sourceDepth) {
+        c += destinationDepth - sourceDepth;
+    }
+    // Alpha: dropping a real alpha is dear, inventing one cheaper.
+    if (s.mAlpha != d.mAlpha) {
+        const bool sourceReal = IsRealAlpha(s.mAlpha);
+        const bool destinationReal = IsRealAlpha(d.mAlpha);
+        c += sourceReal == destinationReal ? 1 : (sourceReal ? 25 : 5);
+    }
+    c += static_cast<int>(s.mIsReversed != d.mIsReversed) + static_cast<int>(s.mIsLinear != d.mIsLinear) +
+         static_cast<int>(s.mIsFloat != d.mIsFloat);
+    // Sampling: leaving subsampling is free, entering it costs 50; a DV source decodes for nothing to
+    // its own decompression format.
+    if (s.mSampling == d.mSampling) return std::min(c, kImpossible);
+    if (IsDVFixedFormat(s.mFixedFormat)) {
+        if (d == DVDecompressionFormat(PixelFormat{0, s}).mProperties) return std::min(c, kImpossible);
+        return std::min(c + (d.mSampling == 0 ? 5 : 50), kImpossible);
+    }
+    return std::min(c + (d.mSampling == 0 ? 0 : 50), kImpossible);
+}
+
+}  // namespace
+
+int PixelConversionCost(const PixelFormatProperties& inSource, const PixelFormatProperties& inDestination,
+                        RenderQuality inQuality) noexcept {
+    return Cost(inSource, inDestination, IsHighQuality(inQuality));
+}
+
+PixelFormat SelectDVDecompressionFormat(PixelFormat inFormat) noexcept { return DVDecompressionFormat(inFormat); }
+
+PixelFormat Select4444PixelFormat(PixelFormat inFormat, RenderQuality inQuality) noexcept {
+    PixelFormat result = inFormat;
+    if (!IsAlpha4444(inFormat)) {
+        PixelFormatProperties p = inFormat.mProperties;
+        p.mSampling = 0;
+        p.mFixedFormat = 0;
+        if (p.mAlpha == 0) p.mAlpha = 3;
+        if (p.mDepth != 0 || p.mIsFloat != 0) {
+            const bool high = IsHighQuality(inQuality);
+            p.mDepth = high ? 5 : 0;
+            p.mIsFloat = high ? 1 : 0;
+        }
+        if (p.mIsVideoRange == 0) p.mIsYUV = 0;  // a full-range source becomes RGB
+        // The table has one full-sample format per YUV matrix and range, and RGB formats only with
+        // the 601 bit; the component order is that of the table's formats.
+        if (p.mIsYUV != 0) {
+            p.mIsReversed = 0;
+        } else {
+            p.mIs709 = 0;
+        }
+        const std::uint32_t name = GuessNameForProperties(p);
+        if (name == kPixelFormatFourCC_Invalid) return kPixelFormat_Invalid;
+        if (name == kPixelFormatFourCC_Any) {
+            result = kPixelFormat_Any;
+        } else {
+            p.mValidity = 1;
+            result = PixelFormat{name, p};
+        }
+    }
+    if (result.mFourCC == kPixelFormatFourCC_Invalid || result.mProperties.mValidity == 0) return kPixelFormat_Invalid;
+    return result;
+}
+
+PixelFormat SelectNearestPixelFormat(const PixelFormatVector& inSources, PixelFormat inPreferred,
+                                     const PixelFormatVector& inTargets, RenderQuality inQuality,
+                                     bool inAllowPreferred) noexcept {
+    if (inAllowPreferred && Contains(inTargets, inPreferred)) return inPreferred;
+    const bool acceptsAny = Contains(inTargets, kPixelFormat_Any);
+    if (inAllowPreferred && acceptsAny && inPreferred != kPixelFormat_Invalid) return inPreferred;
+
+    // A format both sides speak, the consumer's order deciding.
+    for (const PixelFormat& t : inTargets) {
+        if (IsMatchable(t) && Contains(inSources, t)) return t;
+    }
+
+    // The cheapest conversion; on a tie, the target the preferred format reaches more cheaply.
+    const bool high = IsHighQuality(inQuality);
+    PixelFormat candidate = kPixelFormat_Invalid;
+    int best = kImpossible;
+    int preference = kImpossible;
+    for (const PixelFormat& s : inSources) {
+        for (const PixelFormat& t : inTargets) {
+            const int c = Cost(s.mProperties, t.mProperties, high);
+            if (c < best) {
+                best = c;
+                candidate = acceptsAny ? s : t;
+                preference = Cost(inPreferred.mProperties, candidate.mProperties, high);
+            } else if (c == best && c < kImpossible) {
+                const int c2 = Cost(inPreferred.mProperties, t.mProperties, high);
+                if (c2 < preference) {
+                    candidate = t;
+                    preference = c2;
+                }
+            }
+        }
+    }
+    if (candidate != kPixelFormat_Invalid) return candidate;
+
+    // Nothing converts: fall back on a format of either side that can stand on its own.
+    if (acceptsAny || inTargets.empty()) {
+        if (const PixelFormat* f = FirstAlpha4444ThenPlain(inSources)) return *f;
+    }
+    if (const PixelFormat* f = FirstAlpha4444ThenPlain(inTargets)) return *f;
+    return kPixelFormat_Invalid;
+}
+
+PixelFormat SelectNearestSourcePixelFormat(const PixelFormatVector& inSources, PixelFormatProperties inTarget,
+                                           RenderQuality inQuality) noexcept {
+    if (inTarget.mValidity == 0) return kPixelFormat_Invalid;
+    if (inTarget.mValidity == 2) {
+        for (const PixelFormat& s : inSources) {
+            if (IsPlain(s)) return s;
+        }
+        return kPixelFormat_Invalid;
+    }
+    const bool high = IsHighQuality(inQuality);
+    PixelFormat best = kPixelFormat_Invalid;
+    int bestCost = kImpossible;
+    for (const PixelFormat& s : inSources) {
+        const int c = Cost(s.mProperties, inTarget, high);
+        if (c < bestCost || (c == bestCost && c < kImpossible && s.mProperties.mDepth < best.mProperties.mDepth)) {
+            best = s;
+            bestCost = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace kivmediatypes
