@@ -270,7 +270,7 @@ int RunCost(const Args& inArgs) {
         .Number("quality", std::int64_t{quality})
         .Number("cost", std::int64_t{cost})
         .Bool("possible", cost < 10000);
-    std::cout << record.Format(inArgs.Flag("json"));
+    Emit(inArgs, record);
     return 0;
 }
 
@@ -292,7 +292,7 @@ int RunNearest(const Args& inArgs) {
         .Text("value", Hex(result.mFourCC, 8))
         .Text("properties", Hex(result.mProperties.GetWord(), 5))
         .Text("decoded", DecodeProperties(result.mProperties));
-    std::cout << record.Format(inArgs.Flag("json"));
+    Emit(inArgs, record);
     return 0;
 }
 
@@ -311,7 +311,7 @@ int RunPar(const Args& inArgs) {
         .Text("corrected", RatioPair(corrected))
         .Number("width", std::int64_t{width})
         .Number("square-width", std::int64_t{square.x});
-    std::cout << record.Format(inArgs.Flag("json"));
+    Emit(inArgs, record);
     return 0;
 }
 
