@@ -14,7 +14,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
     -DKIVMT_BUILD_BENCHMARKS=OFF -DKIVMT_BUILD_TOOLS=OFF -DKIVMT_INSTALL=OFF >/dev/null || exit 1
 targets=$(sed -n '/^set(KIVMT_FUZZ_TARGETS/,/^)/p' "$root/fuzz/CMakeLists.txt" | sed '1d;$d' | tr -d ' ')
 for t in $targets; do
-    cmake --build "$build" --target "fuzz_$t" -j "$(nproc)" >/dev/null || { echo "$t: build failed"; exit 1; }
+    cmake --build "$build" --target "fuzz_$t" -j 2 >/dev/null || { echo "$t: build failed"; exit 1; }
 done
 
 status=0
