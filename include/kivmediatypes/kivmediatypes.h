@@ -5,4 +5,7 @@
 
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
+#include <kivmediatypes/Pulldown.h>
+#include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/Timecode.h>
