@@ -4,14 +4,17 @@
 
 #include "TimecodeArithmetic.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace kivmediatypes {
 namespace {
 
 using detail::HMSFFields;
+using detail::TimeDisplayRow;
 
 constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
@@ -64,6 +67,20 @@ static_assert(FrameFieldWidth(kFrameRate_Video10) == 0 && FrameFieldWidth(kFrame
 
 constexpr char16_t Digit(std::uint64_t inValue) noexcept { return static_cast<char16_t>(u'0' + inValue); }
 
+// The two decimal digits of 0 to 99.
+struct DigitPairs {
+    char16_t mTens[100];
+    char16_t mUnits[100];
+};
+constexpr DigitPairs kDigitPairs = [] {
+    DigitPairs pairs{};
+    for (std::uint64_t v = 0; v < 100; ++v) {
+        pairs.mTens[v] = Digit(v / 10);
+        pairs.mUnits[v] = Digit(v % 10);
+    }
+    return pairs;
+}();
+
 // inValue in decimal, zero-padded to inWidth digits.
 char16_t* WriteDecimal(char16_t* p, std::uint64_t inValue, int inWidth) noexcept {
     char16_t digits[20];
@@ -82,37 +99,79 @@ char16_t* WriteSigned(char16_t* p, std::int64_t inValue) noexcept {
     return WriteDecimal(p, detail::UnsignedAbs(inValue), 0);
 }
 
-// A field below 100: two digits when padded, else as few as it needs.
-char16_t* WriteField(char16_t* p, std::uint64_t inValue, bool inPadded) noexcept {
-    if (inValue >= 100) return WriteDecimal(p, inValue, 0);
-    if (inPadded || inValue >= 10) *p++ = Digit(inValue / 10);
-    *p++ = Digit(inValue % 10);
+// A field: two digits when padded, else as few as it needs.
+inline char16_t* WriteField(char16_t* p, std::uint64_t inValue, bool inPadded) noexcept {
+    if (inValue >= 100) [[unlikely]] return WriteDecimal(p, inValue, 0);
+    if (inPadded || inValue >= 10) *p++ = kDigitPairs.mTens[inValue];
+    *p++ = kDigitPairs.mUnits[inValue];
     return p;
 }
 
-char16_t* WriteHMSF(char16_t* p, TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) noexcept {
+// Hours, minutes, seconds and frames with their separators, shaped by the flags.
+[[gnu::always_inline]] inline char16_t* WriteFields(char16_t* p, const HMSFFields& inFields, char16_t inSeparator,
+                                                    char16_t inFrameSeparator, int inFrameWidth,
+                                                    std::uint32_t inFlags) noexcept {
     const bool trim = (inFlags & kTimecodeFlag_TrimLeadingZeros) != 0;
-    const HMSFFields fields = detail::SplitTime(inTime, inRate, inMode);
-    const char16_t separator = IsTimeDisplayDropFrame(inMode) ? u';' : u':';
     bool written = false;
     if ((inFlags & kTimecodeFlag_NoHours) == 0) {
         // Without a sign a negative time shows 23 minus its hours.
         const std::uint64_t hours =
-            (inFlags & kTimecodeFlag_ShowSign) == 0 && fields.mNegative ? 23 - fields.mHours : fields.mHours;
+            (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
         if (hours != 0 || !trim) {
             p = WriteField(p, hours, !trim);
-            *p++ = separator;
+            *p++ = inSeparator;
             written = true;
         }
     }
-    if (fields.mMinutes != 0 || !trim || written) {
-        p = WriteField(p, fields.mMinutes, !trim || written);
-        *p++ = separator;
+    if (inFields.mMinutes != 0 || !trim || written) {
+        p = WriteField(p, inFields.mMinutes, !trim || written);
+        *p++ = inSeparator;
         written = true;
     }
-    p = WriteField(p, fields.mSeconds, !trim || written);
-    *p++ = inMode == kTimeDisplay_Milliseconds ? u'.' : separator;
-    return WriteDecimal(p, fields.mFrames, FrameFieldWidth(GetFrameRateForTimeDisplay(inMode, inRate)));
+    p = WriteField(p, inFields.mSeconds, !trim || written);
+    *p++ = inFrameSeparator;
+    if (inFrameWidth == 2 && inFields.mFrames < 100) return WriteField(p, inFields.mFrames, true);
+    return WriteDecimal(p, inFields.mFrames, inFrameWidth);
+}
+
+using FieldsWriter = char16_t* (*)(char16_t*, TickTime, FrameRate, TimeDisplay, std::uint32_t) noexcept;
+
+// The fields of a mode with a rate of its own: split and widths known at compile time.
+template <TimeDisplayRow R>
+char16_t* WriteFixedFields(char16_t* p, TickTime inTime, FrameRate, TimeDisplay, std::uint32_t inFlags) noexcept {
+    constexpr char16_t kSeparator = IsTimeDisplayDropFrame(R.mMode) ? u';' : u':';
+    constexpr char16_t kFrameSeparator = R.mMode == kTimeDisplay_Milliseconds ? u'.' : kSeparator;
+    constexpr int kWidth = FrameFieldWidth(FrameRate(R.mTicksPerFrame));
+    return WriteFields(p, detail::SplitFixed<R>(inTime.GetTicks()), kSeparator, kFrameSeparator, kWidth, inFlags);
+}
+
+// The fields of audio samples, feet+frames split as HMSF, and unknown modes, at the caller's rate.
+char16_t* WriteCallerRateFields(char16_t* p, TickTime inTime, FrameRate inRate, TimeDisplay inMode,
+                                std::uint32_t inFlags) noexcept {
+    const int width = FrameFieldWidth(GetFrameRateForTimeDisplay(inMode, inRate));
+    return WriteFields(p, detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inMode), u':', u':', width, inFlags);
+}
+
+template <std::size_t I>
+consteval FieldsWriter FieldsWriterOf() {
+    if constexpr (detail::kTimeDisplayRows[I].mRate == detail::TimeDisplayRate::kFixed) {
+        return &WriteFixedFields<detail::kTimeDisplayRows[I]>;
+    } else {
+        return &WriteCallerRateFields;
+    }
+}
+template <std::size_t... I>
+consteval std::array<FieldsWriter, sizeof...(I)> MakeFieldsWriters(std::index_sequence<I...>) {
+    return {FieldsWriterOf<I>()...};
+}
+constexpr auto kFieldsWriters = MakeFieldsWriters(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
+
+char16_t* WriteHMSF(char16_t* p, TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) noexcept {
+    const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
+    const FieldsWriter write = row != nullptr
+                                   ? kFieldsWriters[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]
+                                   : &WriteCallerRateFields;
+    return write(p, inTime, inRate, inMode, inFlags);
 }
 
 // ---------------------------------------------------------------------------------------------------

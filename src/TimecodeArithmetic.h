@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace kivmediatypes::detail {
@@ -64,45 +65,53 @@ static_assert(kDropFrame5994.mNominalFps == FindTimeDisplayRow(kTimeDisplay_5994
 // ---------------------------------------------------------------------------------------------------
 // Splitting a time.
 
-// The drop-frame label of a time.
+// The drop-frame label of a time. Every int64 tick count is fewer than 2^32 frames at both drop-frame
+// rates, so the label arithmetic runs in 32 bits.
 template <const DropFrameConstants& C>
 constexpr HMSFFields SplitDropFrame(std::int64_t inTicks) noexcept {
+    static_assert(std::numeric_limits<std::int64_t>::max() / C.mTicksPerFrame <= std::numeric_limits<std::uint32_t>::max());
+    constexpr auto kTen = static_cast<std::uint32_t>(C.mFramesPerTenMinutes);
+    constexpr auto kTenth = static_cast<std::uint32_t>(C.mFramesPerTenthMinute);
+    constexpr auto kMinute = static_cast<std::uint32_t>(C.mFramesPerMinute);
+    constexpr auto kFps = static_cast<std::uint32_t>(C.mNominalFps);
+    static_assert(C.mFramesPerHour == 6 * C.mFramesPerTenMinutes);
+
     HMSFFields out;
     out.mNegative = inTicks < 0;
-    std::uint64_t n = UnsignedAbs(inTicks / C.mTicksPerFrame);
-    const std::uint64_t hours = n / C.mFramesPerHour;
-    n %= C.mFramesPerHour;
-    std::uint64_t minutes = 10 * (n / C.mFramesPerTenMinutes);
-    n %= C.mFramesPerTenMinutes;
-    if (n >= C.mFramesPerTenthMinute) {
-        // Past the first minute of the ten: k more minutes, and n becomes the label position within
+    auto n = static_cast<std::uint32_t>(UnsignedAbs(inTicks / C.mTicksPerFrame));
+    // Whole blocks of ten minutes give the hours and the tens of minutes.
+    const std::uint32_t blocks = n / kTen;
+    n -= blocks * kTen;
+    std::uint32_t minutes = 10 * (blocks % 6);
+    if (n >= kTenth) {
+        // Past the first minute of the block: k more minutes, and n becomes the label position within
         // its minute, which starts at the first label kept (2 at 29.97).
-        const std::uint64_t k = (n - C.mFramesPerTenthMinute) / C.mFramesPerMinute + 1;
+        const std::uint32_t k = (n - kTenth) / kMinute + 1;
         minutes += k;
-        n -= C.mFramesPerMinute * k;
+        n -= kMinute * k;
     }
-    out.mHours = hours % 24;
+    out.mHours = blocks / 6 % 24;
     out.mMinutes = minutes;
-    out.mSeconds = n / C.mNominalFps;
-    out.mFrames = n % C.mNominalFps;
+    out.mSeconds = n / kFps;
+    out.mFrames = n % kFps;
     return out;
 }
 
 // A time counted in frames of inTicksPerFrame (1 to one second) split by inNominalFps labels per second.
+// Count is the unsigned type the frame count of any tick count fits.
+template <typename Count>
 [[gnu::always_inline]] constexpr HMSFFields SplitAtRate(std::int64_t inTicks, std::int64_t inTicksPerFrame,
                                                        std::uint64_t inNominalFps) noexcept {
     HMSFFields out;
     const std::int64_t count = inTicks / inTicksPerFrame;
     out.mNegative = count < 0;
-    std::uint64_t n = UnsignedAbs(count);
-    const std::uint64_t perMinute = 60 * inNominalFps;
-    const std::uint64_t perHour = 3600 * inNominalFps;
-    out.mHours = (n / perHour) % 24;
-    n %= perHour;
-    out.mMinutes = n / perMinute;
-    n %= perMinute;
-    out.mSeconds = n / inNominalFps;
-    out.mFrames = n % inNominalFps;
+    const auto n = static_cast<Count>(UnsignedAbs(count));
+    const auto fps = static_cast<Count>(inNominalFps);
+    const Count seconds = n / fps;
+    out.mFrames = n - seconds * fps;
+    out.mHours = seconds / 3600 % 24;
+    out.mMinutes = seconds / 60 % 60;
+    out.mSeconds = seconds % 60;
     return out;
 }
 
@@ -113,7 +122,10 @@ constexpr HMSFFields SplitFixed(std::int64_t inTicks) noexcept {
     } else if constexpr (R.mMode == kTimeDisplay_5994DropTimecode) {
         return SplitDropFrame<kDropFrame5994>(inTicks);
     } else {
-        return SplitAtRate(inTicks, R.mTicksPerFrame, R.mNominalFps);
+        constexpr bool kFits32 = std::numeric_limits<std::int64_t>::max() / R.mTicksPerFrame <=
+                                 std::numeric_limits<std::uint32_t>::max();
+        using Count = std::conditional_t<kFits32, std::uint32_t, std::uint64_t>;
+        return SplitAtRate<Count>(inTicks, R.mTicksPerFrame, R.mNominalFps);
     }
 }
 
@@ -134,7 +146,7 @@ inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, Time
     const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
     const std::uint64_t fps = WholeFramesPerSecond(rate.GetTicksPerFrame());
     if (fps < 1) return out;
-    return SplitAtRate(inTicks, rate.GetTicksPerFrame(), fps);
+    return SplitAtRate<std::uint64_t>(inTicks, rate.GetTicksPerFrame(), fps);
 }
 
 using SplitFunction = HMSFFields (*)(std::int64_t) noexcept;
@@ -171,6 +183,9 @@ inline constexpr std::uint64_t kSecondsPerDay = 86400;
 // Seconds within the day of hours, minutes, seconds and carried seconds: every carry is exact and
 // hours wrap at 24, whatever the size of the fields.
 constexpr std::uint64_t SecondOfDay(const HMSFFields& inFields, std::uint64_t inCarriedSeconds) noexcept {
+    if (inFields.mHours < 24 && inFields.mMinutes < 60 && inFields.mSeconds < 60 && inCarriedSeconds == 0) [[likely]] {
+        return (inFields.mHours * 60 + inFields.mMinutes) * 60 + inFields.mSeconds;
+    }
     return ((inFields.mHours % 24) * 3600 + (inFields.mMinutes % 1440) * 60 + inFields.mSeconds % kSecondsPerDay +
             inCarriedSeconds % kSecondsPerDay) %
            kSecondsPerDay;
@@ -179,12 +194,12 @@ constexpr std::uint64_t SecondOfDay(const HMSFFields& inFields, std::uint64_t in
 // Carries frames beyond a rate's true frames per second into seconds by its nominal (rounded-up) rate:
 // 30 frames at 29.97 fps are one second, at 30 fps they stay. Returns the carried seconds and leaves
 // the remaining frames in ioFrames. No carry without a rate or below 1 fps.
-inline std::uint64_t CarryFrames(std::uint64_t& ioFrames, std::int64_t inTicksPerFrame) noexcept {
+[[gnu::always_inline]] inline std::uint64_t CarryFrames(std::uint64_t& ioFrames, std::int64_t inTicksPerFrame) noexcept {
     if (inTicksPerFrame <= 0 || inTicksPerFrame > kTicksPerSecond) return 0;
-    // frames > the true rate, exactly: frames × ticks per frame > one second.
+    // frames > the true rate exactly when frames > its whole part.
     const auto ticksPerFrame = static_cast<std::uint64_t>(inTicksPerFrame);
-    if (ioFrames <= static_cast<std::uint64_t>(kTicksPerSecond) / ticksPerFrame) return 0;
     const std::uint64_t whole = static_cast<std::uint64_t>(kTicksPerSecond) / ticksPerFrame;
+    if (ioFrames <= whole) [[likely]] return 0;
     const std::uint64_t nominal = kTicksPerSecond % inTicksPerFrame == 0 ? whole : whole + 1;
     const std::uint64_t nominalTicks = static_cast<std::uint64_t>(kTicksPerSecond) / nominal;
     if (nominalTicks * nominal == static_cast<std::uint64_t>(kTicksPerSecond)) {
@@ -214,22 +229,29 @@ constexpr std::uint64_t DropFrameNumber(std::uint64_t h, std::uint64_t m, std::u
 }
 
 template <TimeDisplayRow R>
-constexpr std::int64_t JoinFixed(HMSFFields inFields) noexcept {
-    const std::uint64_t carried = CarryFrames(inFields.mFrames, R.mTicksPerFrame);
-    const std::uint64_t second = SecondOfDay(inFields, carried);
+constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+    std::uint64_t frames = inFields.mFrames;
+    const std::uint64_t carried = CarryFrames(frames, R.mTicksPerFrame);
+    std::uint64_t h = inFields.mHours, m = inFields.mMinutes, s = inFields.mSeconds;
+    if (carried != 0 || h > 23 || m > 59 || s > 59) [[unlikely]] {
+        const std::uint64_t second = SecondOfDay(inFields, carried);
+        h = second / 3600;
+        m = second / 60 % 60;
+        s = second % 60;
+    }
     std::uint64_t frame = 0;
     if constexpr (R.mMode == kTimeDisplay_2997DropTimecode || R.mMode == kTimeDisplay_5994DropTimecode) {
         constexpr const DropFrameConstants& c =
             R.mMode == kTimeDisplay_2997DropTimecode ? kDropFrame2997 : kDropFrame5994;
-        frame = DropFrameNumber<c>(second / 3600, second / 60 % 60, second % 60, inFields.mFrames);
+        frame = DropFrameNumber<c>(h, m, s, frames);
     } else {
-        frame = second * R.mNominalFps + inFields.mFrames;
+        frame = ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
     }
     return WrapMul(static_cast<std::int64_t>(frame), R.mTicksPerFrame);
 }
 
 // Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
-inline std::int64_t JoinAtCallerRate(HMSFFields inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
     const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
     const std::int64_t ticks = rate.GetTicksPerFrame();
     const double fps = rate == kFrameRate_Zero ? 0.0 : static_cast<double>(kTicksPerSecond) / static_cast<double>(ticks);
@@ -240,14 +262,15 @@ inline std::int64_t JoinAtCallerRate(HMSFFields inFields, FrameRate inRate, Time
         const std::int64_t frame = TruncToInt64(second * fps + static_cast<double>(inFields.mFrames));
         return WrapMul(frame, ticks);
     }
-    const std::uint64_t carried = CarryFrames(inFields.mFrames, ticks);
+    std::uint64_t frames = inFields.mFrames;
+    const std::uint64_t carried = CarryFrames(frames, ticks);
     const auto second = static_cast<double>(SecondOfDay(inFields, carried));
     // 0 × an endless rate stays 0.
     const std::int64_t whole = second == 0 ? 0 : TruncToInt64(second * fps);
-    return WrapMul(WrapAdd(whole, static_cast<std::int64_t>(inFields.mFrames)), ticks);
+    return WrapMul(WrapAdd(whole, static_cast<std::int64_t>(frames)), ticks);
 }
 
-using JoinFunction = std::int64_t (*)(HMSFFields) noexcept;
+using JoinFunction = std::int64_t (*)(const HMSFFields&) noexcept;
 
 template <std::size_t I>
 consteval JoinFunction JoinerOf() {
