@@ -17,4 +17,7 @@ struct Verb {
 int RunTime(const Args& inArgs);
 int RunRate(const Args& inArgs);
 
+// Timecode.
+int RunTimecode(const Args& inArgs);
+
 }  // namespace kivmt
