@@ -4,9 +4,12 @@
 #include <kivcore/Number.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <type_traits>
 
 namespace kivmediatypes {
 namespace {
@@ -19,6 +22,39 @@ constexpr std::uint64_t kCorrectionDenominator = 1000000;
 
 // The largest magnitude of a term that still goes over unchanged to a legacy ratio time.
 constexpr std::int64_t kLegacyBound = 2147483646;
+
+// A rational from terms already in lowest terms with a positive denominator, without the gcd that
+// boost::rational's constructor would compute again (it is most of the cost of these conversions).
+// The two terms are the rational's whole state; the static_asserts pin their order.
+template <typename Ratio>
+constexpr Ratio FromLowestTerms(typename Ratio::int_type inNumerator, typename Ratio::int_type inDenominator) noexcept {
+    using Int = typename Ratio::int_type;
+    static_assert(std::is_trivially_copyable_v<Ratio> && sizeof(Ratio) == 2 * sizeof(Int));
+    return std::bit_cast<Ratio>(std::array<Int, 2>{inNumerator, inDenominator});
+}
+static_assert(FromLowestTerms<RatioTime>(-3, 7).numerator() == -3 && FromLowestTerms<RatioTime>(-3, 7).denominator() == 7);
+static_assert(FromLowestTerms<LegacyRatioTime>(-3, 7).numerator() == -3 &&
+              FromLowestTerms<LegacyRatioTime>(-3, 7).denominator() == 7);
+
+// gcd(inMagnitude, 254016000000) for inMagnitude > 0, from the factors of a second,
+// 2^12 · 3^4 · 5^6 · 7^2.
+constexpr std::uint64_t GcdWithSecond(std::uint64_t inMagnitude) noexcept {
+    const int twos = std::min(std::countr_zero(inMagnitude), 12);
+    std::uint64_t g = std::uint64_t{1} << twos;
+    std::uint64_t rest = inMagnitude >> twos;
+    const auto take = [&](std::uint64_t p, int count) {
+        for (int i = 0; i < count && rest % p == 0; ++i) {
+            rest /= p;
+            g *= p;
+        }
+    };
+    take(3, 4);
+    take(5, 6);
+    take(7, 2);
+    return g;
+}
+static_assert(GcdWithSecond(254016000000) == 254016000000 && GcdWithSecond(8475667200) == 8467200 &&
+              GcdWithSecond(std::uint64_t{1} << 63) == 4096 && GcdWithSecond(1001) == 7 && GcdWithSecond(11) == 1);
 
 // |n/d| × 999999/1000000 with each numerator first reduced against the other denominator, as rational
 // multiplication does; for normalized input the product is normalized too. Exact in 128 bits.
@@ -92,13 +128,19 @@ Ratio Corrected(Ratio inTime) {
     if (p.mNumerator == 0) return Ratio(0);
     Fraction f{static_cast<std::uint64_t>(p.mNumerator), static_cast<std::uint64_t>(p.mDenominator)};
     if (p.mNumerator > kBound || p.mDenominator > kBound) f = ClosestFraction(p.mNumerator, p.mDenominator, kBound);
+    // Cross-reduced products of normalized terms, and convergents, are in lowest terms.
     const auto n = static_cast<Int>(f.mNumerator);
-    return Ratio(negative ? static_cast<Int>(-n) : n, static_cast<Int>(f.mDenominator));
+    return FromLowestTerms<Ratio>(negative ? static_cast<Int>(-n) : n, static_cast<Int>(f.mDenominator));
 }
 
 }  // namespace
 
-RatioTime TimeToRatioTime(TickTime inTime) { return RatioTime(inTime.GetTicks(), kTicksPerSecond); }
+RatioTime TimeToRatioTime(TickTime inTime) {
+    const std::int64_t ticks = inTime.GetTicks();
+    if (ticks == 0) return RatioTime(0);
+    const auto g = static_cast<std::int64_t>(GcdWithSecond(detail::UnsignedAbs(ticks)));
+    return FromLowestTerms<RatioTime>(ticks / g, kTicksPerSecond / g);
+}
 
 TickTime RatioTimeToTime(RatioTime inTime) {
     const double v = (static_cast<double>(kTicksPerSecond) / static_cast<double>(inTime.denominator())) *
@@ -110,17 +152,26 @@ TickTime RatioTimeToTime(RatioTime inTime) {
     return TickTime(detail::TruncToInt64(v - 0.5));
 }
 
-RatioTime FrameRateToRatio(const FrameRate& inRate) { return RatioTime(kTicksPerSecond, inRate.GetTicksPerFrame()); }
+RatioTime FrameRateToRatio(const FrameRate& inRate) {
+    const std::int64_t ticks = inRate.GetTicksPerFrame();
+    if (ticks == 0) return RatioTime(kTicksPerSecond, ticks);  // raises boost::bad_rational
+    const auto g = static_cast<std::int64_t>(GcdWithSecond(detail::UnsignedAbs(ticks)));
+    // ticks / g is above INT64_MIN: g is at least 4096 when ticks is INT64_MIN.
+    const std::int64_t denominator = ticks / g;
+    return denominator < 0 ? FromLowestTerms<RatioTime>(-(kTicksPerSecond / g), -denominator)
+                           : FromLowestTerms<RatioTime>(kTicksPerSecond / g, denominator);
+}
 
+// A normalized rational stays normalized when its terms are widened or narrowed without loss.
 RatioTime LegacyRatioTimeToRatioTime(LegacyRatioTime inTime) {
-    return RatioTime(inTime.numerator(), inTime.denominator());
+    return FromLowestTerms<RatioTime>(inTime.numerator(), inTime.denominator());
 }
 
 LegacyRatioTime RatioTimeToLegacyRatioTime(RatioTime inTime) {
     const std::int64_t n = inTime.numerator();
     const std::int64_t d = inTime.denominator();
     if (n >= -kLegacyBound && n <= kLegacyBound && d >= -kLegacyBound && d <= kLegacyBound) {
-        return LegacyRatioTime(static_cast<std::int32_t>(n), static_cast<std::int32_t>(d));
+        return FromLowestTerms<LegacyRatioTime>(static_cast<std::int32_t>(n), static_cast<std::int32_t>(d));
     }
     return kivcore::utility::RationalApproximation(static_cast<double>(n) / static_cast<double>(d));
 }

@@ -33,6 +33,23 @@ TEST(RatioTime, TicksToRatioAndBack) {
     EXPECT_EQ(RatioTimeToTime(RatioTime(0)).GetTicks(), 0);
 }
 
+// The library reduces by the factors of a second instead of a general gcd; the result must be the
+// normalized fraction boost::rational builds.
+TEST(RatioTime, ConversionsAreNormalized) {
+    std::mt19937_64 random(11);
+    std::int64_t mismatches = 0;
+    for (int i = 0; i < 100000; ++i) {
+        // Random magnitudes of every size, and multiples of many factors of a second.
+        const std::int64_t a = static_cast<std::int64_t>(random() >> (1 + random() % 63));
+        const std::int64_t b = static_cast<std::int64_t>(random() % 1000000) * (std::int64_t{1} << (random() % 20));
+        for (const std::int64_t v : {a, -a, b, -b}) {
+            mismatches += TimeToRatioTime(TickTime(v)) != RatioTime(v, kTicksPerSecond);
+            if (v != 0) mismatches += FrameRateToRatio(FrameRate(v)) != RatioTime(kTicksPerSecond, v);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(RatioTime, RoundsToTheNearestTickWithHalvesUp) {
     const struct { std::int64_t numerator, denominator, ticks; } cases[] = {
         {1, 508032000000, 1},    // +0.5 tick
