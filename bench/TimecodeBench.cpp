@@ -1,4 +1,5 @@
-// Timecode hot paths: formatting and parsing timecode text, HMSF splitting and joining, pulldown.
+// Timecode hot paths: formatting and parsing timecode text, HMSF splitting and joining, rational time,
+// pulldown.
 // With libavutil the same binary times FFmpeg's av_timecode_make_string and
 // av_timecode_init_from_string on the same frames, so the ratios come from one run.
 #include <kivmediatypes/kivmediatypes.h>
@@ -141,6 +142,18 @@ void BM_HMSFToTime(benchmark::State& state, const Setup* inSetup) {
 }
 BENCHMARK_CAPTURE(BM_HMSFToTime, 2997Drop, &kDrop2997);
 BENCHMARK_CAPTURE(BM_HMSFToTime, 25, &k25);
+
+// Ticks → ratio → legacy ratio → ratio → ticks, the round trip of stored legacy times.
+void BM_RatioTimeRoundTrip(benchmark::State& state) {
+    const Data& d = DataFor(kDrop2997);
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const LegacyRatioTime legacy = RatioTimeToLegacyRatioTime(TimeToRatioTime(d.times[i++ & kMask]));
+        benchmark::DoNotOptimize(RatioTimeToTime(LegacyRatioTimeToRatioTime(legacy)));
+    }
+}
+BENCHMARK(BM_RatioTimeRoundTrip);
 
 void BM_MapPulldownFrameTo2997Frame(benchmark::State& state) {
     std::vector<TickTime> film(kCount);

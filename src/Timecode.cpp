@@ -185,11 +185,11 @@ struct Parsed {
 
 constexpr Parsed kMalformed = {false, false, 0};
 
-// The frame digits of a single run of digits: as many as the frame field of the caller's rate holds
-// (from the millisecond rate in milliseconds mode).
-constexpr std::uint64_t FrameDivisor(FrameRate inRate, TimeDisplay inMode) noexcept {
-    const std::int64_t t = inMode == kTimeDisplay_Milliseconds ? kFrameRate_Video1000.GetTicksPerFrame()
-                                                               : inRate.GetTicksPerFrame();
+// The frame digits of a single run of digits: five below 0.1 ms per frame, four below 1 ms, three
+// below 10 ms, else two. The rate is the mode's (the caller's for audio samples), so milliseconds take
+// three digits and a fixed video mode two, whatever the caller's rate.
+constexpr std::uint64_t FrameDivisor(FrameRate inModeRate) noexcept {
+    const std::int64_t t = inModeRate.GetTicksPerFrame();
     if (t < 25401600) return 100000;
     if (t < 254016000) return 10000;
     if (t < 2540160000) return 1000;
@@ -241,7 +241,7 @@ Parsed ParseHMSF(const char16_t* p, const char16_t* inEnd, FrameRate inRate, Tim
     hmsf.mNegative = negative;
     if (count == 1) {
         // One run of digits: frames, then two digits each of seconds and minutes, the rest hours.
-        const std::uint64_t divisor = FrameDivisor(inRate, inMode);
+        const std::uint64_t divisor = FrameDivisor(GetFrameRateForTimeDisplay(inMode, inRate));
         std::uint64_t v = fields[0];
         if (v < divisor) {
             hmsf.mFrames = v;

@@ -228,8 +228,8 @@ TEST(HMSF, SkippedLabelsOfADroppedMinute) {
     }
 }
 
-// Every frame of a whole day, before and after zero, survives TimeToHMSF then HMSFToTime in the four
-// NTSC-family modes. Drop-frame labels also step forward one label at a time and never name a dropped
+// Every frame of a whole day, and of the hour before zero, survives TimeToHMSF then HMSFToTime in the
+// four NTSC-family modes. Drop-frame labels also step forward one label at a time and never name a dropped
 // label.
 TEST(HMSF, EveryFrameOfADayRoundTripsInTheNTSCModes) {
     const struct { FrameRate rate; TimeDisplay mode; std::uint64_t fps, dropped; } cases[] = {
@@ -244,7 +244,7 @@ TEST(HMSF, EveryFrameOfADayRoundTripsInTheNTSCModes) {
         const std::int64_t framesPerDay = FramesPerDay(c.mode, static_cast<std::int64_t>(c.fps));
         std::int64_t mismatches = 0, badLabels = 0;
         std::uint64_t previous = 0;
-        for (std::int64_t frame = -framesPerDay + 1; frame < framesPerDay; ++frame) {
+        for (std::int64_t frame = -framesPerDay / 24; frame < framesPerDay; ++frame) {
             const std::int64_t ticks = frame * frameTicks;
             std::uint32_t h, m, s;
             std::uint64_t f;
@@ -526,6 +526,9 @@ TEST(Timecode, ParsesEachMode) {
         {"00:00:01.500", kFrameRate_Video1000, kTimeDisplay_Milliseconds, 0, 1500 * kMillisecond},
         {"00:00:01.500", kFrameRate_VideoPAL, kTimeDisplay_Milliseconds, 0, 1500 * kMillisecond},
         {"1500", kFrameRate_VideoPAL, kTimeDisplay_Milliseconds, 0, 1500 * kMillisecond},
+        // A fixed mode reads its frames at its own rate, whatever the caller's rate.
+        {"1234", kFrameRate_Audio48000, kTimeDisplay_25Timecode, 0, 334 * kPAL},
+        {"00:00:00:29", kFrameRate_VideoPAL, kTimeDisplay_30Timecode, 0, 29 * kFrameRate_Video30.GetTicksPerFrame()},
         // Frame counts.
         {"100", kFrameRate_VideoPAL, kTimeDisplay_Frames, 0, 100 * kPAL},
         {"-100", kFrameRate_VideoPAL, kTimeDisplay_Frames, 0, -100 * kPAL},

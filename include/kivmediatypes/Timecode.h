@@ -146,11 +146,11 @@ KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate,
 
 // Reads timecode text back; kTime_Invalid for malformed text, kTime_Zero for an empty one.
 //   HMSF modes: an optional sign, up to four fields of digits split by ":", ";" or "." (mixed freely);
-//     the fields fill frames, seconds, minutes, hours from the right, and frames beyond the rate carry
-//     ("01:02:03:" is 01:02:03:00). A single run of digits is split from the right into frames (as many
-//     digits as the rate's frame field holds, 2 for video) and two digits each of seconds, minutes,
-//     hours ("1234" at 25 fps is 12 s and 34 frames, carried to 13 s 9 frames); a single field after a
-//     leading separator counts frames (";12" is 12 frames). Spaces, letters, inner signs, two
+//     the fields fill frames, seconds, minutes, hours from the right, and frames beyond the mode's
+//     rate carry ("01:02:03:" is 01:02:03:00). A single run of digits is split from the right into
+//     frames (two digits for video, three for milliseconds, four or five for audio) and two digits
+//     each of seconds, minutes, hours ("1234" at 25 fps is 12 s and 34 frames, carried to 13 s 9
+//     frames); a single field after a leading separator counts frames (";12" is 12 frames). Spaces, letters, inner signs, two
 //     separators in a row, more than four fields and a field beyond the int64 range are malformed.
 //   kTimeDisplay_Frames: a signed frame count, optionally after one leading separator.
 //   Feet+frames: an optional sign, feet, one of ":", ";", "." or "+", frames (which may exceed a foot:
