@@ -23,6 +23,7 @@
 #include <kivmediatypes/TickTime.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kivmediatypes {
