@@ -7,4 +7,7 @@
 #include <kivmediatypes/Library.h>
 #include <kivmediatypes/PixelAspectRatio.h>
 #include <kivmediatypes/PixelFormat.h>
+#include <kivmediatypes/Pulldown.h>
+#include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/Timecode.h>

@@ -22,5 +22,7 @@ int RunFormats(const Args& inArgs);
 int RunCost(const Args& inArgs);
 int RunNearest(const Args& inArgs);
 int RunPar(const Args& inArgs);
+// Timecode.
+int RunTimecode(const Args& inArgs);
 
 }  // namespace kivmt

@@ -21,6 +21,7 @@ const Verb kVerbs[] = {
      {"json"}, RunTime},
     {"rate", "a frame or sample rate: ticks per frame, frames per second, text",
      "usage: kivmt rate <name|ticks-per-frame> [--json]\n"
+     "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001) and the text.\n"
      "  Names: 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 8000 ... 192000, zero.\n"
      "examples:\n"
      "  kivmt rate 29.97\n"
@@ -62,6 +63,22 @@ const Verb kVerbs[] = {
      "  kivmt par 648/720 --width 720\n"
      "  kivmt par dvpalwide --json\n",
      {"json"}, RunPar},
+    {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
+     "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
+     "                      [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+     "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
+     "  prints the timecode, ticks, seconds, the exact ratio of seconds, the frame and the HMSF fields.\n"
+     "  Malformed text exits with status 2.\n"
+     "  --rate   the caller's rate (default 29.97): 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 48000, ...\n"
+     "  --mode   24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976,\n"
+     "           16mm, 35mm, 48, samples, ms, auto (999, the default), or a mode value (100-113, 200, 201)\n"
+     "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
+     "examples:\n"
+     "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
+     "  kivmt timecode --rate 25 --ticks 914457600000000\n"
+     "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
+     "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n",
+     {"json", "no-hours", "trim", "sign", "offset"}, RunTimecode},
 };
 
 void PrintHelp(std::ostream& out) {
