@@ -17,4 +17,9 @@ struct Verb {
 int RunTime(const Args& inArgs);
 int RunRate(const Args& inArgs);
 
+// Audio channel layouts.
+int RunLayouts(const Args& inArgs);
+int RunMix(const Args& inArgs);
+int RunRemap(const Args& inArgs);
+
 }  // namespace kivmt
