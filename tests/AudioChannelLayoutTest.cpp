@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <new>
+#include <random>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -309,4 +313,78 @@ TEST(AudioChannelLayout, AllocationFailuresLeaveTheOutputsAsTheyWere) {
     EXPECT_THROW(ReplaceDiscreteLabelsWithDestinationLayoutLabels(discrete, stereo, result), std::bad_alloc);
     SmallBlockAllocator::SetFailureCountdown(0);
     EXPECT_EQ(Text(result), "Pl");
+}
+
+TEST(AudioChannelLayout, ArbitraryLabelValuesKeepEveryInvariant) {
+    // Random layouts over members, values that are not members and the extremes; run under the
+    // sanitizers this also shows that no value is read out of bounds.
+    std::mt19937 random(5);
+    const std::vector<AudioChannelLabel> values = [] {
+        std::vector<AudioChannelLabel> v = ProbeValues();
+        for (int i = 0; i < 3; ++i) v.push_back(kAudioChannelLabel_Discrete);  // discrete channels often
+        return v;
+    }();
+    const auto randomLayout = [&] {
+        AudioChannelLayout layout(std::uniform_int_distribution<std::size_t>(0, 9)(random));
+        for (AudioChannelDescription& c : layout) {
+            c.mChannelLabel = values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
+        }
+        return layout;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const AudioChannelLayout a = randomLayout();
+        // Half the time b is a shuffled copy of a, so that matches and mappings occur.
+        AudioChannelLayout b = a;
+        if (round % 2 == 0) {
+            b = randomLayout();
+        } else {
+            std::shuffle(b.begin(), b.end(), random);
+        }
+        SCOPED_TRACE(Text(a) + " | " + Text(b));
+
+        std::multiset<std::int32_t> labelsA, labelsB;
+        for (const auto& c : a) labelsA.insert(c.mChannelLabel);
+        for (const auto& c : b) labelsB.insert(c.mChannelLabel);
+        EXPECT_EQ(ContainsSameChannelsIgnoreOrder(a, b), labelsA == labelsB);
+
+        ChannelIndexList mapping;
+        if (RemapChannelOrdering(a, b, mapping)) {
+            ASSERT_EQ(mapping.size(), b.size());
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                ASSERT_LT(mapping[j], a.size());
+                EXPECT_EQ(a[mapping[j]], b[j]);
+            }
+        } else {
+            EXPECT_TRUE(mapping.empty());
+        }
+        if (round % 2 == 1) {
+            // A shuffle of a layout whose discrete channels pair by rank always maps.
+            EXPECT_EQ(RemapChannelOrdering(a, b, mapping), true);
+        }
+
+        AudioChannelLayout replaced;
+        if (ReplaceDiscreteLabelsWithDestinationLayoutLabels(a, b, replaced)) {
+            ASSERT_EQ(replaced.size(), a.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_TRUE(a[i].mChannelLabel == kAudioChannelLabel_Discrete || replaced[i] == a[i]);
+            }
+        }
+
+        ChannelConversionMatrix matrix;
+        ComputeChannelConversionMatrix(a, b, matrix);
+        ASSERT_EQ(matrix.size(), b.size());
+        for (const auto& row : matrix) {
+            ASSERT_EQ(row.size(), a.size());
+            double sum = 0;
+            for (const double c : row) sum += c;
+            EXPECT_TRUE(sum == 0.0 || std::abs(sum - 1.0) < 1e-12) << sum;
+        }
+
+        for (const AudioChannelDescription& c : a) {
+            for (const auto pair : {LeftRightPair, FrontBackPair, TopBottomPair, TopMiddlePair, BottomMiddlePair}) {
+                const AudioChannelLabel partner = pair(c.mChannelLabel);
+                EXPECT_TRUE(partner == kAudioChannelLabel_Discrete || pair(partner) == c.mChannelLabel);
+            }
+        }
+    }
 }
