@@ -3,6 +3,9 @@
 
 #include <kivcore/kivcore.h>
 
+#include <kivmediatypes/AudioChannelLayout.h>
+#include <kivmediatypes/AudioFormat.h>
+#include <kivmediatypes/ChannelMap.h>
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
 #include <kivmediatypes/PixelAspectRatio.h>

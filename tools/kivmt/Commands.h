@@ -24,5 +24,9 @@ int RunNearest(const Args& inArgs);
 int RunPar(const Args& inArgs);
 // Timecode.
 int RunTimecode(const Args& inArgs);
+// Audio channel layouts.
+int RunLayouts(const Args& inArgs);
+int RunMix(const Args& inArgs);
+int RunRemap(const Args& inArgs);
 
 }  // namespace kivmt

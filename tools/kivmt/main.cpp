@@ -79,6 +79,35 @@ const Verb kVerbs[] = {
      "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
      "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n",
      {"json", "no-hours", "trim", "sign", "offset"}, RunTimecode},
+    {"layouts", "the channel layout catalogue: factory, channel count, labels",
+     "usage: kivmt layouts [--json]\n"
+     "  Lists every catalogue layout: its factory name, its channel count and its labels (\"*\" is a\n"
+     "  discrete channel).\n"
+     "examples:\n"
+     "  kivmt layouts\n"
+     "  kivmt layouts --json\n",
+     {"json"}, RunLayouts},
+    {"mix", "the conversion matrix from one channel layout to another",
+     "usage: kivmt mix <from> <to> [--json]\n"
+     "  Prints the matrix that mixes the <from> layout into the <to> layout: one row per destination\n"
+     "  channel, one column per source channel. A layout is a catalogue name (see kivmt layouts; the\n"
+     "  factory name or its short form such as stereo, broadcast51, 7_1itu, smptedigitalcinema6) or\n"
+     "  labels joined by commas, case-sensitive: * L R C LFE Ls Rs Cs Lc Rc Lsd Rsd Ts Vhl Vhr Vhc Tbl\n"
+     "  Tbr Tbc Lw Rw Tsl Tsr Rls Rrs LFE2 Lt Rt W X Y Z Bfl Bfc Bfr Pl Pr (quote \"*\" in a shell).\n"
+     "examples:\n"
+     "  kivmt mix stereo broadcast51\n"
+     "  kivmt mix L,R,C,LFE,Ls,Rs L,R\n"
+     "  kivmt mix W,X,Y,Z stereo --json\n",
+     {"json"}, RunMix},
+    {"remap", "the channel order mapping from one layout to another",
+     "usage: kivmt remap <from> <to> [--json]\n"
+     "  Prints, for every channel of <to>, the channel of <from> with the same label (discrete channels\n"
+     "  pair up by rank). Layouts as for kivmt mix. Exit status 1 when no complete mapping exists\n"
+     "  (different channel counts, or a destination label missing from the source).\n"
+     "examples:\n"
+     "  kivmt remap broadcast51 legacy51\n"
+     "  kivmt remap L,R,C C,L,R --json\n",
+     {"json"}, RunRemap},
 };
 
 void PrintHelp(std::ostream& out) {
