@@ -3,8 +3,14 @@
 
 #include <kivcore/kivcore.h>
 
+#include <kivmediatypes/AudioChannelLayout.h>
+#include <kivmediatypes/AudioFormat.h>
+#include <kivmediatypes/ChannelMap.h>
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
 #include <kivmediatypes/PixelAspectRatio.h>
 #include <kivmediatypes/PixelFormat.h>
+#include <kivmediatypes/Pulldown.h>
+#include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/Timecode.h>

@@ -22,5 +22,11 @@ int RunFormats(const Args& inArgs);
 int RunCost(const Args& inArgs);
 int RunNearest(const Args& inArgs);
 int RunPar(const Args& inArgs);
+// Timecode.
+int RunTimecode(const Args& inArgs);
+// Audio channel layouts.
+int RunLayouts(const Args& inArgs);
+int RunMix(const Args& inArgs);
+int RunRemap(const Args& inArgs);
 
 }  // namespace kivmt

@@ -38,8 +38,17 @@ int RunRate(const Args& inArgs) {
     const double fps = rate == kivmediatypes::kFrameRate_Zero || rate.GetTicksPerFrame() == 0
                            ? 0.0
                            : static_cast<double>(kivmediatypes::kTicksPerSecond) / static_cast<double>(rate.GetTicksPerFrame());
+    // The exact frames per second; a zero duration has none.
+    std::string ratio = "none";
+    if (rate.GetTicksPerFrame() != 0) {
+        const kivmediatypes::RatioTime r = kivmediatypes::FrameRateToRatio(rate);
+        ratio = std::to_string(r.numerator()) + "/" + std::to_string(r.denominator());
+    }
     Record record;
-    record.Number("ticks-per-frame", rate.GetTicksPerFrame()).Number("fps", fps).Text("text", RateText(rate));
+    record.Number("ticks-per-frame", rate.GetTicksPerFrame())
+        .Number("fps", fps)
+        .Text("ratio", ratio)
+        .Text("text", RateText(rate));
     Emit(inArgs, record);
     return 0;
 }

@@ -21,6 +21,7 @@ const Verb kVerbs[] = {
      {"json"}, RunTime},
     {"rate", "a frame or sample rate: ticks per frame, frames per second, text",
      "usage: kivmt rate <name|ticks-per-frame> [--json]\n"
+     "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001) and the text.\n"
      "  Names: 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 8000 ... 192000, zero.\n"
      "examples:\n"
      "  kivmt rate 29.97\n"
@@ -62,6 +63,51 @@ const Verb kVerbs[] = {
      "  kivmt par 648/720 --width 720\n"
      "  kivmt par dvpalwide --json\n",
      {"json"}, RunPar},
+    {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
+     "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
+     "                      [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+     "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
+     "  prints the timecode, ticks, seconds, the exact ratio of seconds, the frame and the HMSF fields.\n"
+     "  Malformed text exits with status 2.\n"
+     "  --rate   the caller's rate (default 29.97): 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 48000, ...\n"
+     "  --mode   24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976,\n"
+     "           16mm, 35mm, 48, samples, ms, auto (999, the default), or a mode value (100-113, 200, 201)\n"
+     "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
+     "examples:\n"
+     "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
+     "  kivmt timecode --rate 25 --ticks 914457600000000\n"
+     "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
+     "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n",
+     {"json", "no-hours", "trim", "sign", "offset"}, RunTimecode},
+    {"layouts", "the channel layout catalogue: factory, channel count, labels",
+     "usage: kivmt layouts [--json]\n"
+     "  Lists every catalogue layout: its factory name, its channel count and its labels (\"*\" is a\n"
+     "  discrete channel).\n"
+     "examples:\n"
+     "  kivmt layouts\n"
+     "  kivmt layouts --json\n",
+     {"json"}, RunLayouts},
+    {"mix", "the conversion matrix from one channel layout to another",
+     "usage: kivmt mix <from> <to> [--json]\n"
+     "  Prints the matrix that mixes the <from> layout into the <to> layout: one row per destination\n"
+     "  channel, one column per source channel. A layout is a catalogue name (see kivmt layouts; the\n"
+     "  factory name or its short form such as stereo, broadcast51, 7_1itu, smptedigitalcinema6) or\n"
+     "  labels joined by commas, case-sensitive: * L R C LFE Ls Rs Cs Lc Rc Lsd Rsd Ts Vhl Vhr Vhc Tbl\n"
+     "  Tbr Tbc Lw Rw Tsl Tsr Rls Rrs LFE2 Lt Rt W X Y Z Bfl Bfc Bfr Pl Pr (quote \"*\" in a shell).\n"
+     "examples:\n"
+     "  kivmt mix stereo broadcast51\n"
+     "  kivmt mix L,R,C,LFE,Ls,Rs L,R\n"
+     "  kivmt mix W,X,Y,Z stereo --json\n",
+     {"json"}, RunMix},
+    {"remap", "the channel order mapping from one layout to another",
+     "usage: kivmt remap <from> <to> [--json]\n"
+     "  Prints, for every channel of <to>, the channel of <from> with the same label (discrete channels\n"
+     "  pair up by rank). Layouts as for kivmt mix. Exit status 1 when no complete mapping exists\n"
+     "  (different channel counts, or a destination label missing from the source).\n"
+     "examples:\n"
+     "  kivmt remap broadcast51 legacy51\n"
+     "  kivmt remap L,R,C C,L,R --json\n",
+     {"json"}, RunRemap},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -36,6 +36,17 @@ constexpr std::int64_t TruncToInt64(double x) noexcept {
     if (x < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(x);
 }
+// Truncation toward zero into uint64, saturating: negative values and NaN give 0, values at or above
+// 2^64 give UINT64_MAX.
+constexpr std::uint64_t TruncToUInt64(double x) noexcept {
+    if (!(x > 0)) return 0;
+    if (x >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(x);
+}
+// The magnitude of a as an unsigned number; exact for INT64_MIN.
+constexpr std::uint64_t UnsignedAbs(std::int64_t a) noexcept {
+    return a < 0 ? 0u - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+}
 // The same for int32.
 constexpr std::int32_t TruncToInt32(double x) noexcept {
     if (!(x == x)) return 0;

@@ -1,0 +1,150 @@
+// Audio layouts: conversion matrices, remapping and layout matching. When libswresample is present,
+// FFmpeg's matrix builder runs in the same binary on the same layout pairs as the nearest comparable
+// work (its coefficients differ by design: it applies centre, surround and LFE mix levels).
+#include <kivmediatypes/kivmediatypes.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#ifdef KIVMT_BENCH_WITH_LIBSWRESAMPLE
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+}
+#endif
+
+namespace {
+
+using namespace kivmediatypes;
+using kivcore::utility::SmallBlockAllocator;
+
+struct LayoutPair {
+    const char* name;
+    AudioChannelLayout (*source)();
+    AudioChannelLayout (*destination)();
+#ifdef KIVMT_BENCH_WITH_LIBSWRESAMPLE
+    std::uint64_t sourceMask;
+    std::uint64_t destinationMask;
+#endif
+};
+
+// L R C LFE Ls Rs Lsd Rsd Vhl Vhr Tbl Tbr: 7.1 with four heights, in FFmpeg's native channel order.
+AudioChannelLayout Create7_1_4Layout() {
+    return {{kAudioChannelLabel_FrontLeft},   {kAudioChannelLabel_FrontRight},   {kAudioChannelLabel_FrontCenter},
+            {kAudioChannelLabel_LowFrequency}, {kAudioChannelLabel_BackLeft},     {kAudioChannelLabel_BackRight},
+            {kAudioChannelLabel_SideLeft},     {kAudioChannelLabel_SideRight},    {kAudioChannelLabel_TopFrontLeft},
+            {kAudioChannelLabel_TopFrontRight}, {kAudioChannelLabel_TopBackLeft}, {kAudioChannelLabel_TopBackRight}};
+}
+
+#ifdef KIVMT_BENCH_WITH_LIBSWRESAMPLE
+#  define KIVMT_MASKS(inSource, inDestination) , inSource, inDestination
+constexpr std::uint64_t k7_1_4Mask =
+    AV_CH_LAYOUT_7POINT1 | AV_CH_TOP_FRONT_LEFT | AV_CH_TOP_FRONT_RIGHT | AV_CH_TOP_BACK_LEFT | AV_CH_TOP_BACK_RIGHT;
+#else
+#  define KIVMT_MASKS(inSource, inDestination)
+#endif
+
+// Our 5.1 places Ls and Rs at the back, as FFmpeg's 5.1(back); the digital-cinema source has 8
+// labelled and 8 discrete channels, FFmpeg's nearest 16-channel layout is hexadecagonal.
+const LayoutPair kPairs[] = {
+    {"stereo->5.1", CreateStereoChannelLayout, CreateBroadcast51ChannelLayout KIVMT_MASKS(AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1_BACK)},
+    {"5.1->stereo", CreateBroadcast51ChannelLayout, CreateStereoChannelLayout KIVMT_MASKS(AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_STEREO)},
+    {"7.1.4->5.1", Create7_1_4Layout, CreateBroadcast51ChannelLayout KIVMT_MASKS(k7_1_4Mask, AV_CH_LAYOUT_5POINT1_BACK)},
+    {"cinema16->stereo", CreateSMPTEDigitalCinema8Channel, CreateStereoChannelLayout KIVMT_MASKS(AV_CH_LAYOUT_HEXADECAGONAL, AV_CH_LAYOUT_STEREO)},
+};
+
+void SetAllocationCounter(benchmark::State& ioState, std::size_t inAllocations) {
+    ioState.counters["allocs"] = benchmark::Counter(static_cast<double>(inAllocations),
+                                                    benchmark::Counter::kAvgIterations);
+}
+
+void BM_ComputeChannelConversionMatrix(benchmark::State& state) {
+    const LayoutPair& pair = kPairs[state.range(0)];
+    const AudioChannelLayout source = pair.source(), destination = pair.destination();
+    ChannelConversionMatrix matrix;
+    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    for (auto _ : state) {
+        ComputeChannelConversionMatrix(source, destination, matrix);
+        benchmark::DoNotOptimize(matrix.data());
+        benchmark::ClobberMemory();
+    }
+    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
+    state.SetLabel(pair.name);
+}
+BENCHMARK(BM_ComputeChannelConversionMatrix)->DenseRange(0, 3);
+
+#ifdef KIVMT_BENCH_WITH_LIBSWRESAMPLE
+// The current form of FFmpeg's builder, on AVChannelLayout.
+void BM_FFmpeg_swr_build_matrix2(benchmark::State& state) {
+    const LayoutPair& pair = kPairs[state.range(0)];
+    av_log_set_level(AV_LOG_QUIET);
+    AVChannelLayout source{}, destination{};
+    av_channel_layout_from_mask(&source, pair.sourceMask);
+    av_channel_layout_from_mask(&destination, pair.destinationMask);
+    static double sMatrix[64 * 64];
+    for (auto _ : state) {
+        const int status = swr_build_matrix2(&source, &destination, M_SQRT1_2, M_SQRT1_2, 0.0, 1.0, 1.0, sMatrix,
+                                             source.nb_channels, AV_MATRIX_ENCODING_NONE, nullptr);
+        if (status < 0) {
+            state.SkipWithError("swr_build_matrix2 failed");
+            break;
+        }
+        benchmark::DoNotOptimize(sMatrix);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(pair.name);
+}
+BENCHMARK(BM_FFmpeg_swr_build_matrix2)->DenseRange(0, 3);
+
+// The channel-mask form named swr_build_matrix (deprecated in FFmpeg 5.1, a wrapper of the above).
+void BM_FFmpeg_swr_build_matrix(benchmark::State& state) {
+    const LayoutPair& pair = kPairs[state.range(0)];
+    av_log_set_level(AV_LOG_QUIET);
+    const int stride = av_popcount64(pair.sourceMask);
+    static double sMatrix[64 * 64];
+    for (auto _ : state) {
+#  pragma GCC diagnostic push
+#  pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        const int status = swr_build_matrix(pair.sourceMask, pair.destinationMask, M_SQRT1_2, M_SQRT1_2, 0.0, 1.0, 1.0,
+                                            sMatrix, stride, AV_MATRIX_ENCODING_NONE, nullptr);
+#  pragma GCC diagnostic pop
+        if (status < 0) {
+            state.SkipWithError("swr_build_matrix failed");
+            break;
+        }
+        benchmark::DoNotOptimize(sMatrix);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(pair.name);
+}
+BENCHMARK(BM_FFmpeg_swr_build_matrix)->DenseRange(0, 3);
+#endif
+
+void BM_RemapChannelOrdering(benchmark::State& state) {
+    const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
+    const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : Create_C_L_R_Ls_Rs_LFE_ChannelLayout();
+    ChannelIndexList mapping;
+    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RemapChannelOrdering(broadcast, other, mapping));
+        benchmark::ClobberMemory();
+    }
+    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
+    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast->legacy" : "5.1 broadcast->C L R Ls Rs LFE");
+}
+BENCHMARK(BM_RemapChannelOrdering)->DenseRange(0, 1);
+
+void BM_ContainsSameChannelsIgnoreOrder(benchmark::State& state) {
+    const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
+    const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : CreateHexagonalChannelLayout();
+    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(ContainsSameChannelsIgnoreOrder(broadcast, other));
+    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
+    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast vs legacy (same)" : "5.1 vs hexagonal (different)");
+}
+BENCHMARK(BM_ContainsSameChannelsIgnoreOrder)->DenseRange(0, 1);
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Timecode hot paths: formatting and parsing timecode text, HMSF splitting and joining, rational time,
+// pulldown.
+// With libavutil the same binary times FFmpeg's av_timecode_make_string and
+// av_timecode_init_from_string on the same frames, so the ratios come from one run.
+#include <kivmediatypes/kivmediatypes.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef KIVMT_BENCH_WITH_LIBAVUTIL
+extern "C" {
+#include <libavutil/timecode.h>
+}
+#endif
+
+namespace {
+
+using namespace kivmediatypes;
+
+constexpr std::size_t kCount = 4096;  // frames spread across 24 hours
+constexpr std::size_t kMask = kCount - 1;
+
+struct Setup {
+    FrameRate rate;
+    TimeDisplay mode;
+    std::int64_t framesPerDay;
+    int fpsNum, fpsDen;  // the FFmpeg rate
+    bool drop;
+};
+
+constexpr Setup kDrop2997{kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 24 * 107892, 30000, 1001, true};
+constexpr Setup k25{kFrameRate_VideoPAL, kTimeDisplay_25Timecode, 24 * 3600 * 25, 25, 1, false};
+
+// Frame numbers, their times and their texts: the library's, and FFmpeg's own for the same frames
+// (FFmpeg writes drop-frame labels as 00:01:00;02).
+struct Data {
+    std::vector<std::int64_t> frames;
+    std::vector<TickTime> times;
+    std::vector<kivcore::UTF16String> texts;
+    std::vector<std::string> asciiTexts;
+};
+
+const Data& DataFor(const Setup& inSetup) {
+    const auto make = [](const Setup& s) {
+        Data d;
+        std::mt19937_64 random(1234);
+        std::uniform_int_distribution<std::int64_t> frame(0, s.framesPerDay - 1);
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const std::int64_t f = frame(random);
+            d.frames.push_back(f);
+            d.times.emplace_back(f * s.rate.GetTicksPerFrame());
+            d.texts.push_back(TimeToTimecode(d.times.back(), s.rate, s.mode, 0));
+#ifdef KIVMT_BENCH_WITH_LIBAVUTIL
+            AVTimecode tc{};
+            av_timecode_init(&tc, AVRational{s.fpsNum, s.fpsDen}, s.drop ? AV_TIMECODE_FLAG_DROPFRAME : 0, 0, nullptr);
+            char buffer[AV_TIMECODE_STR_SIZE];
+            d.asciiTexts.emplace_back(av_timecode_make_string(&tc, buffer, static_cast<int>(f)));
+#endif
+        }
+        return d;
+    };
+    static const Data sDrop = make(kDrop2997);
+    static const Data s25 = make(k25);
+    return &inSetup == &kDrop2997 ? sDrop : s25;
+}
+
+// Reports the allocations per iteration made by the calling thread.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& ioState)
+        : mState(ioState), mStart(kivcore::utility::SmallBlockAllocator::ThreadAllocationCount()) {}
+    ~AllocationCounter() {
+        const auto count = kivcore::utility::SmallBlockAllocator::ThreadAllocationCount() - mStart;
+        mState.counters["allocs/op"] = benchmark::Counter(static_cast<double>(count) / static_cast<double>(mState.iterations()));
+    }
+
+private:
+    benchmark::State& mState;
+    std::size_t mStart;
+};
+
+void BM_TimeToTimecode(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        kivcore::UTF16String text = TimeToTimecode(d.times[i++ & kMask], inSetup->rate, inSetup->mode, 0);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK_CAPTURE(BM_TimeToTimecode, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_TimeToTimecode, 25, &k25);
+
+void BM_TimecodeToTime(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TimecodeToTime(d.texts[i++ & kMask], inSetup->rate, inSetup->mode, 0));
+    }
+}
+BENCHMARK_CAPTURE(BM_TimecodeToTime, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_TimecodeToTime, 25, &k25);
+
+void BM_TimeToHMSF(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        std::uint32_t h, m, s;
+        std::uint64_t f;
+        bool negative;
+        TimeToHMSF(h, m, s, f, negative, d.times[i++ & kMask], inSetup->rate, inSetup->mode);
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(f);
+        benchmark::DoNotOptimize(negative);
+    }
+}
+BENCHMARK_CAPTURE(BM_TimeToHMSF, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_TimeToHMSF, 25, &k25);
+
+void BM_HMSFToTime(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    struct Label { std::uint32_t h, m, s; std::uint64_t f; bool negative; };
+    std::vector<Label> labels(kCount);
+    for (std::size_t j = 0; j < kCount; ++j) {
+        Label& l = labels[j];
+        TimeToHMSF(l.h, l.m, l.s, l.f, l.negative, d.times[j], inSetup->rate, inSetup->mode);
+    }
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const Label& l = labels[i++ & kMask];
+        benchmark::DoNotOptimize(HMSFToTime(l.h, l.m, l.s, l.f, l.negative, inSetup->rate, inSetup->mode));
+    }
+}
+BENCHMARK_CAPTURE(BM_HMSFToTime, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_HMSFToTime, 25, &k25);
+
+// Ticks → ratio → legacy ratio → ratio → ticks, the round trip of stored legacy times.
+void BM_RatioTimeRoundTrip(benchmark::State& state) {
+    const Data& d = DataFor(kDrop2997);
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const LegacyRatioTime legacy = RatioTimeToLegacyRatioTime(TimeToRatioTime(d.times[i++ & kMask]));
+        benchmark::DoNotOptimize(RatioTimeToTime(LegacyRatioTimeToRatioTime(legacy)));
+    }
+}
+BENCHMARK(BM_RatioTimeRoundTrip);
+
+void BM_MapPulldownFrameTo2997Frame(benchmark::State& state) {
+    std::vector<TickTime> film(kCount);
+    std::mt19937_64 random(99);
+    std::uniform_int_distribution<std::int64_t> frame(0, 24 * 3600 * 24);
+    for (TickTime& t : film) t = TickTime(frame(random) * kFrameRate_23976.GetTicksPerFrame());
+    std::size_t i = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        bool split = false;
+        benchmark::DoNotOptimize(
+            MapPulldownFrameTo2997Frame(film[i++ & kMask], kFrameRate_VideoNTSC, kPulldownCadence_WWSSW, split));
+        benchmark::DoNotOptimize(split);
+    }
+}
+BENCHMARK(BM_MapPulldownFrameTo2997Frame);
+
+#ifdef KIVMT_BENCH_WITH_LIBAVUTIL
+
+AVTimecode MakeAVTimecode(const Setup& inSetup) {
+    AVTimecode tc{};
+    av_timecode_init(&tc, AVRational{inSetup.fpsNum, inSetup.fpsDen}, inSetup.drop ? AV_TIMECODE_FLAG_DROPFRAME : 0, 0,
+                     nullptr);
+    return tc;
+}
+
+void BM_FFmpeg_av_timecode_make_string(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    const AVTimecode tc = MakeAVTimecode(*inSetup);
+    char buffer[AV_TIMECODE_STR_SIZE];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(av_timecode_make_string(&tc, buffer, static_cast<int>(d.frames[i++ & kMask])));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_FFmpeg_av_timecode_make_string, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_FFmpeg_av_timecode_make_string, 25, &k25);
+
+void BM_FFmpeg_av_timecode_init_from_string(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    // Both sides read the same frames.
+    for (std::size_t j = 0; j < kCount; ++j) {
+        AVTimecode tc;
+        const bool ok = av_timecode_init_from_string(&tc, AVRational{inSetup->fpsNum, inSetup->fpsDen},
+                                                     d.asciiTexts[j].c_str(), nullptr) == 0;
+        const TickTime ours = TimecodeToTime(d.texts[j], inSetup->rate, inSetup->mode, 0);
+        if (!ok || tc.start != d.frames[j] || ours != d.times[j]) {
+            state.SkipWithError("the parsers disagree");
+            return;
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        AVTimecode tc;
+        benchmark::DoNotOptimize(av_timecode_init_from_string(&tc, AVRational{inSetup->fpsNum, inSetup->fpsDen},
+                                                              d.asciiTexts[i++ & kMask].c_str(), nullptr));
+        benchmark::DoNotOptimize(tc.start);
+    }
+}
+BENCHMARK_CAPTURE(BM_FFmpeg_av_timecode_init_from_string, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_FFmpeg_av_timecode_init_from_string, 25, &k25);
+
+#endif
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The HMSF arithmetic shared by TimeToHMSF/HMSFToTime and the timecode text functions, inline so that
+// formatting and parsing run without calls. Internal to the library.
+//
+// Fixed-rate modes get their own instances (one per row of the mode table), so every division in
+// them is by a constant; the caller's-rate modes divide at run time.
+#pragma once
+
+#include <kivmediatypes/Timecode.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+namespace kivmediatypes::detail {
+
+// The fields of a time. Hours, minutes and seconds are 64-bit here so that parsed fields of any size
+// carry exactly; TimeToHMSF's results fit 32 bits.
+struct HMSFFields {
+    std::uint64_t mHours = 0;
+    std::uint64_t mMinutes = 0;
+    std::uint64_t mSeconds = 0;
+    std::uint64_t mFrames = 0;
+    bool mNegative = false;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Drop-frame constants, in frames of the mode's rate.
+
+struct DropFrameConstants {
+    std::int64_t mTicksPerFrame;
+    std::uint64_t mNominalFps;            // labels per second
+    std::uint64_t mDroppedLabels;         // labels skipped at the start of a minute not divisible by ten
+    std::uint64_t mFramesPerTenthMinute;  // frames in a minute divisible by ten
+    std::uint64_t mFramesPerMinute;       // frames in any other minute
+    std::uint64_t mFramesInSecondZero;    // frames in second 0 of any other minute
+    std::uint64_t mFramesPerTenMinutes;
+    std::uint64_t mFramesPerHour;
+};
+
+inline constexpr DropFrameConstants kDropFrame2997 = {
+    kFrameRate_VideoNTSC.GetTicksPerFrame(), 30, 2, 1800, 1798, 28, 17982, 107892};
+inline constexpr DropFrameConstants kDropFrame5994 = {
+    kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60, 4, 3600, 3596, 56, 35964, 215784};
+
+consteval bool DropFrameConstantsAreConsistent(const DropFrameConstants& c) {
+    const bool counts = c.mFramesPerTenthMinute == 60 * c.mNominalFps &&
+                        c.mFramesPerMinute == c.mFramesPerTenthMinute - c.mDroppedLabels &&
+                        c.mFramesInSecondZero == c.mNominalFps - c.mDroppedLabels &&
+                        c.mFramesPerTenMinutes == c.mFramesPerTenthMinute + 9 * c.mFramesPerMinute &&
+                        c.mFramesPerHour == 6 * c.mFramesPerTenMinutes;
+    // Ten drop-frame minutes last ten true minutes to within a frame.
+    const std::int64_t tenMinutes = static_cast<std::int64_t>(c.mFramesPerTenMinutes) * c.mTicksPerFrame;
+    const std::int64_t drift = 600 * kTicksPerSecond - tenMinutes;
+    return counts && drift >= 0 && drift < c.mTicksPerFrame;
+}
+static_assert(DropFrameConstantsAreConsistent(kDropFrame2997));
+static_assert(DropFrameConstantsAreConsistent(kDropFrame5994));
+static_assert(kDropFrame2997.mNominalFps == FindTimeDisplayRow(kTimeDisplay_2997DropTimecode)->mNominalFps &&
+              kDropFrame2997.mTicksPerFrame == FindTimeDisplayRow(kTimeDisplay_2997DropTimecode)->mTicksPerFrame);
+static_assert(kDropFrame5994.mNominalFps == FindTimeDisplayRow(kTimeDisplay_5994DropTimecode)->mNominalFps &&
+              kDropFrame5994.mTicksPerFrame == FindTimeDisplayRow(kTimeDisplay_5994DropTimecode)->mTicksPerFrame);
+
+// ---------------------------------------------------------------------------------------------------
+// Splitting a time.
+
+// The drop-frame label of a time. Every int64 tick count is fewer than 2^32 frames at both drop-frame
+// rates, so the label arithmetic runs in 32 bits.
+template <const DropFrameConstants& C>
+constexpr HMSFFields SplitDropFrame(std::int64_t inTicks) noexcept {
+    static_assert(std::numeric_limits<std::int64_t>::max() / C.mTicksPerFrame <= std::numeric_limits<std::uint32_t>::max());
+    constexpr auto kTen = static_cast<std::uint32_t>(C.mFramesPerTenMinutes);
+    constexpr auto kTenth = static_cast<std::uint32_t>(C.mFramesPerTenthMinute);
+    constexpr auto kMinute = static_cast<std::uint32_t>(C.mFramesPerMinute);
+    constexpr auto kFps = static_cast<std::uint32_t>(C.mNominalFps);
+    static_assert(C.mFramesPerHour == 6 * C.mFramesPerTenMinutes);
+
+    HMSFFields out;
+    out.mNegative = inTicks < 0;
+    auto n = static_cast<std::uint32_t>(UnsignedAbs(inTicks / C.mTicksPerFrame));
+    // Whole blocks of ten minutes give the hours and the tens of minutes.
+    const std::uint32_t blocks = n / kTen;
+    n -= blocks * kTen;
+    std::uint32_t minutes = 10 * (blocks % 6);
+    if (n >= kTenth) {
+        // Past the first minute of the block: k more minutes, and n becomes the label position within
+        // its minute, which starts at the first label kept (2 at 29.97).
+        const std::uint32_t k = (n - kTenth) / kMinute + 1;
+        minutes += k;
+        n -= kMinute * k;
+    }
+    out.mHours = blocks / 6 % 24;
+    out.mMinutes = minutes;
+    out.mSeconds = n / kFps;
+    out.mFrames = n % kFps;
+    return out;
+}
+
+// A time counted in frames of inTicksPerFrame (1 to one second) split by inNominalFps labels per second.
+// Count is the unsigned type the frame count of any tick count fits.
+template <typename Count>
+[[gnu::always_inline]] constexpr HMSFFields SplitAtRate(std::int64_t inTicks, std::int64_t inTicksPerFrame,
+                                                       std::uint64_t inNominalFps) noexcept {
+    HMSFFields out;
+    const std::int64_t count = inTicks / inTicksPerFrame;
+    out.mNegative = count < 0;
+    const auto n = static_cast<Count>(UnsignedAbs(count));
+    const auto fps = static_cast<Count>(inNominalFps);
+    const Count seconds = n / fps;
+    out.mFrames = n - seconds * fps;
+    out.mHours = seconds / 3600 % 24;
+    out.mMinutes = seconds / 60 % 60;
+    out.mSeconds = seconds % 60;
+    return out;
+}
+
+template <TimeDisplayRow R>
+constexpr HMSFFields SplitFixed(std::int64_t inTicks) noexcept {
+    if constexpr (R.mMode == kTimeDisplay_2997DropTimecode) {
+        return SplitDropFrame<kDropFrame2997>(inTicks);
+    } else if constexpr (R.mMode == kTimeDisplay_5994DropTimecode) {
+        return SplitDropFrame<kDropFrame5994>(inTicks);
+    } else {
+        constexpr bool kFits32 = std::numeric_limits<std::int64_t>::max() / R.mTicksPerFrame <=
+                                 std::numeric_limits<std::uint32_t>::max();
+        using Count = std::conditional_t<kFits32, std::uint32_t, std::uint64_t>;
+        return SplitAtRate<Count>(inTicks, R.mTicksPerFrame, R.mNominalFps);
+    }
+}
+
+// The whole frames per second of a rate, 0 without a rate; rates beyond a second per frame give 0 too.
+constexpr std::uint64_t WholeFramesPerSecond(std::int64_t inTicksPerFrame) noexcept {
+    if (inTicksPerFrame <= 0 || inTicksPerFrame == kFrameRate_Zero.GetTicksPerFrame()) return 0;
+    return static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
+}
+
+// Splits a time at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
+inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, TimeDisplay inMode) noexcept {
+    HMSFFields out;
+    out.mNegative = inTicks < 0;
+    if (inMode == kTimeDisplay_Frames) {
+        out.mFrames = static_cast<std::uint64_t>(TickTime(inTicks).ToFrame64(inRate));
+        return out;
+    }
+    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+    const std::uint64_t fps = WholeFramesPerSecond(rate.GetTicksPerFrame());
+    if (fps < 1) return out;
+    return SplitAtRate<std::uint64_t>(inTicks, rate.GetTicksPerFrame(), fps);
+}
+
+using SplitFunction = HMSFFields (*)(std::int64_t) noexcept;
+
+// For each row of the mode table, its fixed-rate splitter or null.
+template <std::size_t I>
+consteval SplitFunction SplitterOf() {
+    if constexpr (kTimeDisplayRows[I].mRate == TimeDisplayRate::kFixed) {
+        return &SplitFixed<kTimeDisplayRows[I]>;
+    } else {
+        return nullptr;
+    }
+}
+template <std::size_t... I>
+consteval std::array<SplitFunction, sizeof...(I)> MakeSplitters(std::index_sequence<I...>) {
+    return {SplitterOf<I>()...};
+}
+inline constexpr auto kSplitters = MakeSplitters(std::make_index_sequence<kTimeDisplayRows.size()>());
+
+inline HMSFFields SplitTime(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
+    if (const TimeDisplayRow* row = FindTimeDisplayRow(inMode)) {
+        if (const SplitFunction split = kSplitters[static_cast<std::size_t>(row - kTimeDisplayRows.data())]) {
+            return split(inTime.GetTicks());
+        }
+    }
+    return SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Joining fields.
+
+inline constexpr std::uint64_t kSecondsPerDay = 86400;
+
+// Seconds within the day of hours, minutes, seconds and carried seconds: every carry is exact and
+// hours wrap at 24, whatever the size of the fields.
+constexpr std::uint64_t SecondOfDay(const HMSFFields& inFields, std::uint64_t inCarriedSeconds) noexcept {
+    if (inFields.mHours < 24 && inFields.mMinutes < 60 && inFields.mSeconds < 60 && inCarriedSeconds == 0) [[likely]] {
+        return (inFields.mHours * 60 + inFields.mMinutes) * 60 + inFields.mSeconds;
+    }
+    return ((inFields.mHours % 24) * 3600 + (inFields.mMinutes % 1440) * 60 + inFields.mSeconds % kSecondsPerDay +
+            inCarriedSeconds % kSecondsPerDay) %
+           kSecondsPerDay;
+}
+
+// Carries frames beyond a rate's true frames per second into seconds by its nominal (rounded-up) rate:
+// 30 frames at 29.97 fps are one second, at 30 fps they stay. Returns the carried seconds and leaves
+// the remaining frames in ioFrames. No carry without a rate or below 1 fps.
+[[gnu::always_inline]] inline std::uint64_t CarryFrames(std::uint64_t& ioFrames, std::int64_t inTicksPerFrame) noexcept {
+    if (inTicksPerFrame <= 0 || inTicksPerFrame > kTicksPerSecond) return 0;
+    // frames > the true rate exactly when frames > its whole part.
+    const auto ticksPerFrame = static_cast<std::uint64_t>(inTicksPerFrame);
+    const std::uint64_t whole = static_cast<std::uint64_t>(kTicksPerSecond) / ticksPerFrame;
+    if (ioFrames <= whole) [[likely]] return 0;
+    const std::uint64_t nominal = kTicksPerSecond % inTicksPerFrame == 0 ? whole : whole + 1;
+    const std::uint64_t nominalTicks = static_cast<std::uint64_t>(kTicksPerSecond) / nominal;
+    if (nominalTicks * nominal == static_cast<std::uint64_t>(kTicksPerSecond)) {
+        const std::uint64_t carried = ioFrames / nominal;
+        ioFrames %= nominal;
+        return carried;
+    }
+    // A nominal rate that does not divide a second: its true rate is a little above the nominal one.
+    const double nominalFps = static_cast<double>(kTicksPerSecond) / static_cast<double>(nominalTicks);
+    const std::uint64_t carried = TruncToUInt64(static_cast<double>(ioFrames) / nominalFps);
+    ioFrames -= TruncToUInt64(nominalFps) * carried;
+    return carried;
+}
+
+// The frame number of a drop-frame label (hours < 24, minutes and seconds < 60).
+template <const DropFrameConstants& C>
+constexpr std::uint64_t DropFrameNumber(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f) noexcept {
+    const std::uint64_t tens = m / 10;
+    const std::uint64_t units = m % 10;
+    std::uint64_t n = h * C.mFramesPerHour + tens * C.mFramesPerTenMinutes;
+    if (units == 0) return n + s * C.mNominalFps + f;
+    n += (units - 1) * C.mFramesPerMinute + C.mFramesPerTenthMinute;  // the minute's first frame
+    if (s > 0) return n + (s - 1) * C.mNominalFps + C.mFramesInSecondZero + f;
+    // Second 0: labels below the first kept one name the frames just before it; 00 names the first.
+    if (f == 0) return n;
+    return n + f - C.mDroppedLabels;
+}
+
+template <TimeDisplayRow R>
+constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+    std::uint64_t frames = inFields.mFrames;
+    const std::uint64_t carried = CarryFrames(frames, R.mTicksPerFrame);
+    std::uint64_t h = inFields.mHours, m = inFields.mMinutes, s = inFields.mSeconds;
+    if (carried != 0 || h > 23 || m > 59 || s > 59) [[unlikely]] {
+        const std::uint64_t second = SecondOfDay(inFields, carried);
+        h = second / 3600;
+        m = second / 60 % 60;
+        s = second % 60;
+    }
+    std::uint64_t frame = 0;
+    if constexpr (R.mMode == kTimeDisplay_2997DropTimecode || R.mMode == kTimeDisplay_5994DropTimecode) {
+        constexpr const DropFrameConstants& c =
+            R.mMode == kTimeDisplay_2997DropTimecode ? kDropFrame2997 : kDropFrame5994;
+        frame = DropFrameNumber<c>(h, m, s, frames);
+    } else {
+        frame = ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
+    }
+    return WrapMul(static_cast<std::int64_t>(frame), R.mTicksPerFrame);
+}
+
+// Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
+inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+    const std::int64_t ticks = rate.GetTicksPerFrame();
+    const double fps = rate == kFrameRate_Zero ? 0.0 : static_cast<double>(kTicksPerSecond) / static_cast<double>(ticks);
+    if (inMode == kTimeDisplay_Frames) {
+        // Frames are not carried here: at a non-integral rate a carry by the nominal rate would lose
+        // frames when the seconds are counted back at the true rate.
+        const auto second = static_cast<double>(SecondOfDay(inFields, 0));
+        const std::int64_t frame = TruncToInt64(second * fps + static_cast<double>(inFields.mFrames));
+        return WrapMul(frame, ticks);
+    }
+    std::uint64_t frames = inFields.mFrames;
+    const std::uint64_t carried = CarryFrames(frames, ticks);
+    const auto second = static_cast<double>(SecondOfDay(inFields, carried));
+    // 0 × an endless rate stays 0.
+    const std::int64_t whole = second == 0 ? 0 : TruncToInt64(second * fps);
+    return WrapMul(WrapAdd(whole, static_cast<std::int64_t>(frames)), ticks);
+}
+
+using JoinFunction = std::int64_t (*)(const HMSFFields&) noexcept;
+
+template <std::size_t I>
+consteval JoinFunction JoinerOf() {
+    if constexpr (kTimeDisplayRows[I].mRate == TimeDisplayRate::kFixed) {
+        return &JoinFixed<kTimeDisplayRows[I]>;
+    } else {
+        return nullptr;
+    }
+}
+template <std::size_t... I>
+consteval std::array<JoinFunction, sizeof...(I)> MakeJoiners(std::index_sequence<I...>) {
+    return {JoinerOf<I>()...};
+}
+inline constexpr auto kJoiners = MakeJoiners(std::make_index_sequence<kTimeDisplayRows.size()>());
+
+inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+    const TimeDisplayRow* row = FindTimeDisplayRow(inMode);
+    const JoinFunction join = row != nullptr ? kJoiners[static_cast<std::size_t>(row - kTimeDisplayRows.data())] : nullptr;
+    const std::int64_t ticks = join != nullptr ? join(inFields) : JoinAtCallerRate(inFields, inRate, inMode);
+    return TickTime(inFields.mNegative ? WrapNeg(ticks) : ticks);
+}
+
+}  // namespace kivmediatypes::detail

@@ -1,0 +1,150 @@
+// Channel conversion matrices: the placement rule, its LFE, discrete and single-channel cases, the
+// identity matrix and the all-or-nothing replacement of the output.
+#include <kivmediatypes/kivmediatypes.h>
+
+#include "AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+using namespace kivmediatypes;
+using audio_test::Layout;
+using kivcore::utility::SmallBlockAllocator;
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+Rows ToRows(const ChannelConversionMatrix& inMatrix) {
+    Rows rows;
+    for (const auto& row : inMatrix) rows.emplace_back(row.begin(), row.end());
+    return rows;
+}
+
+constexpr double h = 0.5;
+const double t = 1.0 / 3.0;
+const double s = 1.0 / 6.0;
+
+}  // namespace
+
+TEST(ChannelConversionMatrix, ComputedMatrices) {
+    struct Case { const char* source; const char* destination; Rows rows; };
+    const Case cases[] = {
+        // Missing centre from L and R; LFE never made from full-range channels; surrounds from the front.
+        {"L R", "L R C LFE Ls Rs", {{1, 0}, {0, 1}, {h, h}, {0, 0}, {1, 0}, {0, 1}}},
+        {"L R C LFE Ls Rs", "L R", {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}}},
+        {"L R C LFE Ls Rs", "L R C LFE Ls Rs Rls Rrs",
+         {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, {0, 0, 0, 1, 0, 0},
+          {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 1}}},
+        // Single discrete channels: the destination averages everything, the source feeds everything.
+        {"L R C LFE Ls Rs", "*", {{s, s, s, s, s, s}}},
+        {"*", "L R C LFE Ls Rs", {{1}, {1}, {1}, {1}, {1}, {1}}},
+        {"* *", "*", {{1, 0}}},
+        {"L", "*", {{1}}},
+        {"LFE", "*", {{1}}},
+        // Without labels on one side (and no single channel) the matrix is the identity.
+        {"* *", "L R", {{1, 0}, {0, 1}}},
+        {"L R C LFE Ls Rs", "* *", {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}}},
+        {"* * *", "L R", {{1, 0, 0}, {0, 1, 0}}},
+        // A single labelled source: LFE stays silent and feeds nothing else.
+        {"C", "L R", {{1}, {1}}},
+        {"C", "L R C LFE Ls Rs", {{1}, {1}, {1}, {0}, {1}, {1}}},
+        {"LFE", "L R", {{0}, {0}}},
+        {"L R", "C", {{h, h}}},
+        {"L R LFE", "L R LFE2", {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+        {"L R LFE2", "LFE", {{0, 0, 0}}},
+        // Discrete channels pair up by rank and never with labelled ones.
+        {"L R *", "* L R", {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}},
+        {"* L *", "* * R", {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+        {"L *", "* * R", {{0, 1}, {0, 0}, {1, 0}}},
+        // The first source with the destination's label feeds it alone; in a tie a repeated label
+        // counts once per channel.
+        {"L L R", "L C", {{1, 0, 0}, {t, t, t}}},
+        // Matrix-encoded and ambisonic sources sit at fixed grid points.
+        {"Lt Rt", "L R C LFE Ls Rs", {{1, 0}, {0, 1}, {h, h}, {0, 0}, {1, 0}, {0, 1}}},
+        {"W X Y Z", "L R", {{0, h, 0, h}, {0, 0, 0, 1}}},
+        // Heights, bottoms, wides, rears, sides and proximity from the nearest ear-level channels.
+        {"L R C LFE Ls Rs", "Ts Vhc Vhl Tbl Tbc Bfc Lw Rls Lsd Pl",
+         {{0, 0, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, h, h},
+          {0, 0, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0}, {h, 0, 0, 0, h, 0}, {t, 0, t, 0, t, 0}}},
+        // Values that are not members sit at the origin; equal values match.
+        {"L R", "77", {{h, h}}},
+        {"-2147483648 120 C", "120 L", {{0, 1, 0}, {0, 0, 1}}},
+        // Empty layouts.
+        {"", "", {}},
+        {"", "L R", {{}, {}}},
+        {"L R", "", {}},
+        {"", "L", {{}}},
+        {"", "*", {{}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.destination);
+        ChannelConversionMatrix matrix;
+        ComputeChannelConversionMatrix(Layout(c.source), Layout(c.destination), matrix);
+        EXPECT_EQ(ToRows(matrix), c.rows);
+    }
+}
+
+TEST(ChannelConversionMatrix, EveryComputedRowSumsToOneOrIsSilent) {
+    const AudioChannelLayout layouts[] = {
+        CreateMonoChannelLayout(),  CreateStereoChannelLayout(),      CreateBroadcast51ChannelLayout(),
+        Create7_1MpegChannelLayout(), CreateAmbisonicsBFormatChannelLayout(), CreateSMPTEDigitalCinema9Channel(),
+        CreateVST10_2_PlusChannelLayout(), Create_L_R_LFE_Ls_Rs_Vhl_Vhc_Vhr_Bfc_ChannelLayout(), Layout("Pl Pr Tsl Tsr"),
+    };
+    for (const AudioChannelLayout& source : layouts) {
+        for (const AudioChannelLayout& destination : layouts) {
+            ChannelConversionMatrix matrix;
+            ComputeChannelConversionMatrix(source, destination, matrix);
+            ASSERT_EQ(matrix.size(), destination.size());
+            for (const auto& row : matrix) {
+                ASSERT_EQ(row.size(), source.size());
+                double sum = 0;
+                for (const double c : row) sum += c;
+                EXPECT_TRUE(sum == 0.0 || std::abs(sum - 1.0) < 1e-12) << sum;
+            }
+        }
+    }
+}
+
+TEST(ChannelConversionMatrix, IdentityMatrices) {
+    ChannelConversionMatrix matrix;
+    CreateIdentityChannelConversionMatrix(2, 3, matrix);
+    EXPECT_EQ(ToRows(matrix), (Rows{{1, 0}, {0, 1}, {0, 0}}));
+    CreateIdentityChannelConversionMatrix(3, 2, matrix);
+    EXPECT_EQ(ToRows(matrix), (Rows{{1, 0, 0}, {0, 1, 0}}));
+    CreateIdentityChannelConversionMatrix(0, 2, matrix);
+    EXPECT_EQ(ToRows(matrix), (Rows{{}, {}}));
+    CreateIdentityChannelConversionMatrix(0, 0, matrix);
+    EXPECT_TRUE(matrix.empty());
+}
+
+TEST(ChannelConversionMatrix, NewMatrixReplacesTheOldOneOnlyWhenComplete) {
+    ChannelConversionMatrix matrix(4, SmallBlockAllocator::vector<double>(9, 7.0));
+    ComputeChannelConversionMatrix(Layout("L R"), Layout("C"), matrix);
+    EXPECT_EQ(ToRows(matrix), (Rows{{h, h}}));
+
+    // Stereo to 5.1 takes one allocation for the matrix and one per row: failing any of them throws
+    // and leaves the previous matrix untouched.
+    const AudioChannelLayout stereo = CreateStereoChannelLayout(), surround = CreateBroadcast51ChannelLayout();
+    const Rows before = ToRows(matrix);
+    for (std::size_t failAt = 1; failAt <= 7; ++failAt) {
+        SCOPED_TRACE(failAt);
+        SmallBlockAllocator::SetFailureCountdown(failAt);
+        EXPECT_THROW(ComputeChannelConversionMatrix(stereo, surround, matrix), std::bad_alloc);
+        SmallBlockAllocator::SetFailureCountdown(0);
+        EXPECT_EQ(ToRows(matrix), before);
+        SmallBlockAllocator::SetFailureCountdown(failAt);
+        EXPECT_THROW(CreateIdentityChannelConversionMatrix(2, 6, matrix), std::bad_alloc);
+        SmallBlockAllocator::SetFailureCountdown(0);
+        EXPECT_EQ(ToRows(matrix), before);
+    }
+    SmallBlockAllocator::SetFailureCountdown(8);
+    ComputeChannelConversionMatrix(stereo, surround, matrix);
+    SmallBlockAllocator::SetFailureCountdown(0);
+    EXPECT_EQ(matrix.size(), 6u);
+}
