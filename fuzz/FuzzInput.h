@@ -4,11 +4,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <type_traits>
 
+// A property the fuzzed code must keep: when it fails, the condition and its line are printed and the
+// run aborts, which libFuzzer reports as a crash with the input that caused it.
+#define KIVMT_FUZZ_CHECK(...)                                                                          \
+    do {                                                                                               \
+        if (!(__VA_ARGS__)) ::kivmt::fuzz::Fail(#__VA_ARGS__, __FILE__, __LINE__);                     \
+    } while (false)
+
 namespace kivmt::fuzz {
+
+[[noreturn]] inline void Fail(const char* inCondition, const char* inFile, int inLine) {
+    std::fprintf(stderr, "%s:%d: check failed: %s\n", inFile, inLine, inCondition);
+    std::abort();
+}
 
 class FuzzInput {
 public:

@@ -14,10 +14,6 @@ using kivmt::fuzz::FuzzInput;
 
 namespace {
 
-void Check(bool inCondition) {
-    if (!inCondition) std::abort();
-}
-
 const PixelFormat* TableBegin() { return AllPixelFormatsBegin(); }
 const PixelFormat* TableEnd() { return AllPixelFormatsEnd(); }
 
@@ -51,56 +47,58 @@ PixelFormat TakeFormat(FuzzInput& in) {
     }
 }
 
+// Mostly short lists, sometimes long ones (224 to 255 formats, as far as the input reaches).
 PixelFormatVector TakeList(FuzzInput& in) {
     PixelFormatVector list;
-    const std::size_t length = in.Pick(17);
+    const auto kind = in.Take<std::uint8_t>();
+    const std::size_t length = kind < 224 ? kind % 9 : kind;
     for (std::size_t i = 0; i < length && in.Remaining() > 0; ++i) list.push_back(TakeFormat(in));
     return list;
 }
 
 void Costs(const PixelFormatProperties& s, const PixelFormatProperties& d, RenderQuality q) {
     const int c = PixelConversionCost(s, d, q);
-    Check(c >= 0 && c <= 10000);
-    if (!IsConcrete(s) || !IsConcrete(d)) Check(c == 10000);
-    else if (s == d) Check(c == 0);
-    else Check(c > 0);
-    if (IsConcrete(s) && IsConcrete(d) && s != d && d.mFixedFormat != 0) Check(c == 10000);
+    KIVMT_FUZZ_CHECK(c >= 0 && c <= 10000);
+    if (!IsConcrete(s) || !IsConcrete(d)) KIVMT_FUZZ_CHECK(c == 10000);
+    else if (s == d) KIVMT_FUZZ_CHECK(c == 0);
+    else KIVMT_FUZZ_CHECK(c > 0);
+    if (IsConcrete(s) && IsConcrete(d) && s != d && d.mFixedFormat != 0) KIVMT_FUZZ_CHECK(c == 10000);
     // Every quality below Medium is low quality, every other high.
-    Check(c == PixelConversionCost(s, d, q >= kRenderQuality_Medium ? kRenderQuality_High : kRenderQuality_Low));
+    KIVMT_FUZZ_CHECK(c == PixelConversionCost(s, d, q >= kRenderQuality_Medium ? kRenderQuality_High : kRenderQuality_Low));
 }
 
 void Selection(FuzzInput& in, RenderQuality q) {
     const PixelFormat f = TakeFormat(in);
     const PixelFormat dv = SelectDVDecompressionFormat(f);
-    Check(dv == f || dv == kPixelFormat_UYVY_422_8u || dv == kPixelFormat_YUYV_422_8u ||
+    KIVMT_FUZZ_CHECK(dv == f || dv == kPixelFormat_UYVY_422_8u || dv == kPixelFormat_YUYV_422_8u ||
           dv == kPixelFormat_YUYV_422_8u_709);
 
     // The 4444 stand-in is the format itself, a table format with an alpha position, Any or Invalid.
     const PixelFormat full = Select4444PixelFormat(f, q);
     if (full != f && full != kPixelFormat_Any && full != kPixelFormat_Invalid) {
-        Check(InTable(full) && full.mProperties.mSampling == 0 && full.mProperties.mAlpha != 0);
+        KIVMT_FUZZ_CHECK(InTable(full) && full.mProperties.mSampling == 0 && full.mProperties.mAlpha != 0);
     }
-    Check(full.mFourCC != kPixelFormatFourCC_Invalid || full == kPixelFormat_Invalid);
+    KIVMT_FUZZ_CHECK(full.mFourCC != kPixelFormatFourCC_Invalid || full == kPixelFormat_Invalid);
 
     const PixelFormatVector sources = TakeList(in);
     const PixelFormatVector targets = TakeList(in);
     const PixelFormat preferred = TakeFormat(in);
     const bool allowPreferred = in.Bool();
     const PixelFormat nearest = SelectNearestPixelFormat(sources, preferred, targets, q, allowPreferred);
-    Check(nearest == kPixelFormat_Invalid || Contains(sources, nearest) || Contains(targets, nearest) ||
+    KIVMT_FUZZ_CHECK(nearest == kPixelFormat_Invalid || Contains(sources, nearest) || Contains(targets, nearest) ||
           (allowPreferred && nearest == preferred));
     // A target that the sources also offer is always found.
     const bool shared = std::any_of(targets.begin(), targets.end(), [&](const PixelFormat& t) {
         return (detail::IsCustomPixelFormatFourCC(t.mFourCC) || t.mProperties.mValidity == 1) && Contains(sources, t);
     });
-    if (shared && !allowPreferred) Check(Contains(sources, nearest) && Contains(targets, nearest));
+    if (shared && !allowPreferred) KIVMT_FUZZ_CHECK(Contains(sources, nearest) && Contains(targets, nearest));
 
     const PixelFormatProperties target(in.Take<std::uint32_t>());
     const PixelFormat source = SelectNearestSourcePixelFormat(sources, target, q);
-    Check(source == kPixelFormat_Invalid || Contains(sources, source));
+    KIVMT_FUZZ_CHECK(source == kPixelFormat_Invalid || Contains(sources, source));
     if (source != kPixelFormat_Invalid && target.mValidity == 1) {
         const int cost = PixelConversionCost(source.mProperties, target, q);
-        for (const PixelFormat& s : sources) Check(cost <= PixelConversionCost(s.mProperties, target, q));
+        for (const PixelFormat& s : sources) KIVMT_FUZZ_CHECK(cost <= PixelConversionCost(s.mProperties, target, q));
     }
 }
 
@@ -111,43 +109,43 @@ void Geometry(FuzzInput& in) {
     const PixelFormatProperties& p = f.mProperties;
 
     const std::uint64_t row = UncompressedPixelFormatRowBytes(f, width);
-    if (p.mValidity != 1 || width < 0) Check(row == 0);
-    Check(row % 16 == 0);
+    if (p.mValidity != 1 || width < 0) KIVMT_FUZZ_CHECK(row == 0);
+    KIVMT_FUZZ_CHECK(row % 16 == 0);
     // Rows are at most 16 bytes a pixel, plus alignment.
-    if (width >= 0) Check(row <= 16 * static_cast<std::uint64_t>(width) + 128);
+    if (width >= 0) KIVMT_FUZZ_CHECK(row <= 16 * static_cast<std::uint64_t>(width) + 128);
 
     const std::uint64_t size = PixelFormatSize(f, width, height);
     const bool dv = p.mFixedFormat >= 1 && p.mFixedFormat <= 8;
-    if (!dv && (width < 0 || height < 0)) Check(size == 0);
+    if (!dv && (width < 0 || height < 0)) KIVMT_FUZZ_CHECK(size == 0);
     if (!dv && p.mValidity == 1 && p.mFixedFormat == 0 && width >= 0 && height >= 0) {
         const unsigned __int128 exact = static_cast<unsigned __int128>(row) * static_cast<unsigned __int128>(height);
-        Check(exact > UINT64_MAX ? size == UINT64_MAX : size == static_cast<std::uint64_t>(exact));
+        KIVMT_FUZZ_CHECK(exact > UINT64_MAX ? size == UINT64_MAX : size == static_cast<std::uint64_t>(exact));
     }
 
     int w = width, h = height;
     FixedSizedFormatDimensions(f, w, h);
-    if (!dv) Check(w == width && h == height);
-    else Check(w > 0 && h > 0 && size > 0);
+    if (!dv) KIVMT_FUZZ_CHECK(w == width && h == height);
+    else KIVMT_FUZZ_CHECK(w > 0 && h > 0 && size > 0);
 
     const PixelAspectRatio ratio(in.Take<unsigned>(), in.Take<unsigned>());
     const bool valid = IsRectValidForFormat(f, width, height, ratio);
-    if (!dv) Check(valid);
-    else if (valid) Check(width == w && height == h);
+    if (!dv) KIVMT_FUZZ_CHECK(valid);
+    else if (valid) KIVMT_FUZZ_CHECK(width == w && height == h);
 }
 
 void Lookups(FuzzInput& in) {
     const PixelFormatProperties p(in.Take<std::uint32_t>());
     const std::uint32_t guessed = GuessNameForProperties(p);
     if (guessed != kPixelFormatFourCC_Any && guessed != kPixelFormatFourCC_Invalid) {
-        Check(LookupPropertiesForName(PixelFormatName(guessed)) == p);
-        Check(InTable(PixelFormat{guessed, p}));
+        KIVMT_FUZZ_CHECK(LookupPropertiesForName(PixelFormatName(guessed)) == p);
+        KIVMT_FUZZ_CHECK(InTable(PixelFormat{guessed, p}));
     }
-    if (p.mValidity == 2) Check(guessed == kPixelFormatFourCC_Any);
+    if (p.mValidity == 2) KIVMT_FUZZ_CHECK(guessed == kPixelFormatFourCC_Any);
 
     const auto name = in.Take<std::uint32_t>();
     const PixelFormatProperties looked = LookupPropertiesForName(PixelFormatName(name));
     if (!detail::IsCustomPixelFormatFourCC(name) && name != kPixelFormatFourCC_Any && looked != kPixelFormatProperties_Invalid) {
-        Check(InTable(PixelFormat{name, looked}) && GuessNameForProperties(looked) == name);
+        KIVMT_FUZZ_CHECK(InTable(PixelFormat{name, looked}) && GuessNameForProperties(looked) == name);
     }
 
     // Registration. FourCCs are drawn from a bounded space so that the registry of a long run stays
@@ -157,41 +155,41 @@ void Lookups(FuzzInput& in) {
     const PixelFormatProperties before = LookupPropertiesForName(PixelFormatName(fourCC));
     RegisterCustomPixelFormatProperties(fourCC, stored);
     const PixelFormatProperties after = LookupPropertiesForName(PixelFormatName(fourCC));
-    if (detail::IsCustomPixelFormatFourCC(fourCC)) Check(after == stored);
-    else Check(after == before);
+    if (detail::IsCustomPixelFormatFourCC(fourCC)) KIVMT_FUZZ_CHECK(after == stored);
+    else KIVMT_FUZZ_CHECK(after == before);
     // Registered formats are never guessed.
     const std::uint32_t guess = GuessNameForProperties(stored);
-    Check(guess == kPixelFormatFourCC_Any || guess == kPixelFormatFourCC_Invalid || !detail::IsCustomPixelFormatFourCC(guess));
+    KIVMT_FUZZ_CHECK(guess == kPixelFormatFourCC_Any || guess == kPixelFormatFourCC_Invalid || !detail::IsCustomPixelFormatFourCC(guess));
 }
 
 void AspectRatios(FuzzInput& in) {
     const PixelAspectRatio a(in.Take<unsigned>(), in.Take<unsigned>());
     const PixelAspectRatio b(in.Take<unsigned>(), in.Take<unsigned>());
-    Check(a == a);
-    Check((a == b) == (b == a) && (a != b) == !(a == b));
-    if (a == b) Check(!(a < b) && !(a > b) && a <= b && a >= b);
-    Check(!(a < b && a > b));
-    Check((a <= b) == (a == b || a < b) && (a >= b) == (a == b || a > b));
-    Check(a.ToDouble() >= 0);
+    KIVMT_FUZZ_CHECK(a == a);
+    KIVMT_FUZZ_CHECK((a == b) == (b == a) && (a != b) == !(a == b));
+    if (a == b) KIVMT_FUZZ_CHECK(!(a < b) && !(a > b) && a <= b && a >= b);
+    KIVMT_FUZZ_CHECK(!(a < b && a > b));
+    KIVMT_FUZZ_CHECK((a <= b) == (a == b || a < b) && (a >= b) == (a == b || a > b));
+    KIVMT_FUZZ_CHECK(a.ToDouble() >= 0);
 
     const PixelAspectRatio corrected = CorrectLegacyPixelAspectRatio(a);
-    Check(IsLegacyPixelAspectRatio(a) == (corrected != a));
+    KIVMT_FUZZ_CHECK(IsLegacyPixelAspectRatio(a) == (corrected != a));
     if (IsLegacyPixelAspectRatio(a)) {
-        Check(corrected.GetNumerator() == kPixelAspectRatio_DVNTSC.GetNumerator() ||
+        KIVMT_FUZZ_CHECK(corrected.GetNumerator() == kPixelAspectRatio_DVNTSC.GetNumerator() ||
               corrected.GetNumerator() == kPixelAspectRatio_DVNTSCWide.GetNumerator() ||
               corrected.GetNumerator() == kPixelAspectRatio_DVPAL.GetNumerator() ||
               corrected.GetNumerator() == kPixelAspectRatio_DVPALWide.GetNumerator());
-        Check(!IsLegacyPixelAspectRatio(corrected));
+        KIVMT_FUZZ_CHECK(!IsLegacyPixelAspectRatio(corrected));
     }
 
     const kivcore::UTF16String text = a.GetDisplayString();
-    Check(!text.empty());
+    KIVMT_FUZZ_CHECK(!text.empty());
     std::ostringstream narrow;
     narrow << a;
-    Check(narrow.str().size() == text.size());
+    KIVMT_FUZZ_CHECK(narrow.str().size() == text.size());
     kivcore::oUTF16StringStream wide;
     wide << a;
-    Check(wide.str() == text);
+    KIVMT_FUZZ_CHECK(wide.str() == text);
 
     const auto x = in.Take<int>();
     const auto y = in.Take<int>();
@@ -199,22 +197,24 @@ void AspectRatios(FuzzInput& in) {
     const kivcore::geom::RectT<int> rect(in.Take<int>(), in.Take<int>(), x, y);
     const auto square = AdjustPixelAspectDimensionToSquarePixelDimension(point, a);
     const auto back = AdjustSquarePixelDimensionToPixelAspectDimension(point, a);
-    Check(square.y == y && back.y == y);
-    if (a.GetNumerator() == 0 || a.GetDenominator() == 0) Check(square.x == x && back.x == x);
+    KIVMT_FUZZ_CHECK(square.y == y && back.y == y);
+    if (a.GetNumerator() == 0 || a.GetDenominator() == 0) KIVMT_FUZZ_CHECK(square.x == x && back.x == x);
     const auto squareRect = AdjustPixelAspectRectToSquarePixelRect(rect, a);
     const auto backRect = AdjustSquarePixelRectToPixelAspectRect(rect, a);
-    Check(squareRect.width == square.x && backRect.width == back.x);
-    Check(squareRect.height == y && squareRect.left == rect.left && squareRect.top == rect.top);
+    KIVMT_FUZZ_CHECK(squareRect.width == square.x && backRect.width == back.x);
+    KIVMT_FUZZ_CHECK(squareRect.height == y && squareRect.left == rect.left && squareRect.top == rect.top);
 
     const kivcore::geom::RectT<int> source(0, 0, in.Take<int>(), in.Take<int>());
     const kivcore::geom::RectT<int> destination(0, 0, in.Take<int>(), in.Take<int>());
     const PixelAspectRatio resized = AdjustPixelAspectRatioForNonUniformDownsample(a, source, destination);
     if (source.height == 0 || destination.width == 0) {
-        Check(resized.GetNumerator() == 1 && resized.GetDenominator() == 1);
+        KIVMT_FUZZ_CHECK(resized.GetNumerator() == 1 && resized.GetDenominator() == 1);
     }
-    // Non-negative dimensions give a ratio whose terms fit the signed 32-bit range.
-    if (source.width >= 0 && source.height > 0 && destination.width > 0 && destination.height >= 0) {
-        Check(resized.GetNumerator() <= 2147483647u && resized.GetDenominator() <= 2147483647u);
+    // Non-negative dimensions give a ratio whose terms fit the signed 32-bit range, unless the resize
+    // kept the picture's shape and the ratio came back as it was.
+    const bool unchanged = resized.GetNumerator() == a.GetNumerator() && resized.GetDenominator() == a.GetDenominator();
+    if (source.width >= 0 && source.height > 0 && destination.width > 0 && destination.height >= 0 && !unchanged) {
+        KIVMT_FUZZ_CHECK(resized.GetNumerator() <= 2147483647u && resized.GetDenominator() <= 2147483647u);
     }
 }
 
@@ -231,5 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     Geometry(in);
     Lookups(in);
     AspectRatios(in);
+    // Descriptions of formats, property words and qualities, and the PixelFormat stream operators,
+    // join here when the description family lands.
     return 0;
 }

@@ -1,20 +1,29 @@
-// Time arithmetic: every TickTime and FrameRate operation on arbitrary ticks, rates and operands.
-// Contract violations (zero divisors) raise the host's error and must leave the value unchanged.
+// Time: every TickTime and FrameRate operation on arbitrary ticks, rates and operands; the display
+// modes and HMSF in both directions; rational time and the legacy corrections; pulldown.
+// Contract violations (zero divisors) raise the host's error and must leave the value unchanged;
+// boost::bad_rational from a zero denominator is the one other exception that may leave.
 #include "FuzzInput.h"
+#include "TimeValues.h"
 
 #include <kivmediatypes/kivmediatypes.h>
 
-#include <cstdlib>
+#include <boost/rational.hpp>
+
+#include <cstdint>
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <utility>
 
 using namespace kivmediatypes;
 using kivmt::fuzz::FuzzInput;
+using kivmt::fuzz::kInt64Min;
+using kivmt::fuzz::TakeMode;
+using kivmt::fuzz::TakeRate;
+using kivmt::fuzz::TakeTime;
+using I128 = __int128;
 
 namespace {
-
-void Check(bool inCondition) {
-    if (!inCondition) std::abort();
-}
 
 // Applies inOperation to a copy of inValue; a contract error must leave the copy as it was.
 template <typename T, typename Operation>
@@ -23,7 +32,7 @@ void Guarded(T inValue, Operation inOperation) {
     try {
         inOperation(copy);
     } catch (const kivcore::config::Error&) {
-        Check(copy == inValue);
+        KIVMT_FUZZ_CHECK(copy == inValue);
     }
 }
 
@@ -40,23 +49,23 @@ void TimeOperations(FuzzInput& in, TickTime t, FrameRate rate) {
     Guarded(t, [&](TickTime& x) { (void)(x / other); });
     TickTime a = t;
     a.Abs();
-    Check(a.GetTicks() >= 0 || t.GetTicks() == INT64_MIN);
+    KIVMT_FUZZ_CHECK(a.GetTicks() >= 0 || t.GetTicks() == INT64_MIN);
 
     TickTime floor = t, ceil = t, nearest = t;
     floor.AlignToFrame(rate);
     ceil.AlignToFrameCeil(rate);
     nearest.AlignToNearestFrame(rate);
     if (rate.IsRate()) {
-        Check(nearest >= kTime_Min && nearest <= kTime_Max);
+        KIVMT_FUZZ_CHECK(nearest >= kTime_Min && nearest <= kTime_Max);
         const std::int64_t f = rate.GetTicksPerFrame();
         // Away from wrap-around, alignment lands on a frame boundary next to the time.
         if (f > 0 && f < (INT64_C(1) << 61) && t.GetTicks() > -(INT64_C(1) << 61) && t.GetTicks() < (INT64_C(1) << 61)) {
-            Check(floor.GetTicks() % f == 0 && ceil.GetTicks() % f == 0);
-            if (t.GetTicks() >= 0) Check(floor <= t && t <= ceil);
+            KIVMT_FUZZ_CHECK(floor.GetTicks() % f == 0 && ceil.GetTicks() % f == 0);
+            if (t.GetTicks() >= 0) KIVMT_FUZZ_CHECK(floor <= t && t <= ceil);
         }
     } else {
-        Check(floor == t && ceil == t && nearest == t);
-        Check(t.ToFrame64(rate) == 0);
+        KIVMT_FUZZ_CHECK(floor == t && ceil == t && nearest == t);
+        KIVMT_FUZZ_CHECK(t.ToFrame64(rate) == 0);
     }
     (void)t.ToFrame32(rate);
     TickTime added = t;
@@ -79,6 +88,194 @@ void RateOperations(FuzzInput& in, FrameRate rate) {
     (void)GetFrameRateRatio(rate, FrameRate(in.Take<std::int64_t>()));
 }
 
+// The display modes: each mode's rate, and the mode of each rate.
+void Modes(FuzzInput& in) {
+    const TimeDisplay mode = TakeMode(in);
+    const FrameRate rate = TakeRate(in);
+    const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(mode);
+    const FrameRate modeRate = GetFrameRateForTimeDisplay(mode, rate);
+    if (row == nullptr) KIVMT_FUZZ_CHECK(modeRate == kFrameRate_Zero);
+    else if (row->mRate == detail::TimeDisplayRate::kFixed) KIVMT_FUZZ_CHECK(modeRate.GetTicksPerFrame() == row->mTicksPerFrame);
+    else KIVMT_FUZZ_CHECK(modeRate == rate);
+    (void)IsHMSFTimeDisplay(mode, in.Bool());
+    (void)IsTimeDisplayFormatAudio(mode);
+    KIVMT_FUZZ_CHECK(!IsTimeDisplayDropFrame(mode) || IsDropFrameApplicableForTimeDisplay(mode));
+
+    const bool drop = in.Bool(), milliseconds = in.Bool();
+    const TimeDisplay fallback = TakeMode(in);
+    const TimeDisplay chosen = GetTimeDisplayForFrameRate(rate, drop, in.Bool(), fallback, milliseconds);
+    // A mode chosen for the rate runs at it; the NTSC family follows the drop-frame choice.
+    if (chosen != fallback) {
+        KIVMT_FUZZ_CHECK(GetFrameRateForTimeDisplay(chosen, rate) == rate);
+        KIVMT_FUZZ_CHECK(!IsDropFrameApplicableForTimeDisplay(chosen) || IsTimeDisplayDropFrame(chosen) == drop);
+        KIVMT_FUZZ_CHECK(chosen != kTimeDisplay_Milliseconds || milliseconds);
+    }
+}
+
+// HMSF both ways. Splitting gives fields in range; in a mode with a rate of its own, joining them
+// again gives the time moved toward zero onto the mode's frame, for every time within a day of the
+// mode's labels; joining any fields gives whole frames of such a mode within that day.
+void Hmsf(FuzzInput& in) {
+    const TickTime t = TakeTime(in);
+    const FrameRate rate = TakeRate(in);
+    const TimeDisplay mode = TakeMode(in);
+    std::uint32_t hours = 77, minutes = 77, seconds = 77;
+    std::uint64_t frames = 77;
+    bool negative = in.Bool();
+    TimeToHMSF(hours, minutes, seconds, frames, negative, t, rate, mode);
+    if (mode == kTimeDisplay_Frames) {
+        KIVMT_FUZZ_CHECK(hours == 0 && minutes == 0 && seconds == 0);
+        KIVMT_FUZZ_CHECK(frames == static_cast<std::uint64_t>(t.ToFrame64(rate)));
+    } else {
+        KIVMT_FUZZ_CHECK(hours < 24 && minutes < 60 && seconds < 60);
+    }
+    (void)HMSFToTime(hours, minutes, seconds, frames, negative, rate, mode);
+
+    const detail::TimeDisplayRow* row = kivmt::fuzz::FixedRow(mode);
+    if (row != nullptr) {
+        const std::int64_t frame = row->mTicksPerFrame;
+        const std::int64_t day = kivmt::fuzz::LabelDay(*row);
+        KIVMT_FUZZ_CHECK(frames < row->mNominalFps);
+        if (t.GetTicks() > -day && t.GetTicks() < day) {
+            KIVMT_FUZZ_CHECK(HMSFToTime(hours, minutes, seconds, frames, negative, rate, mode) ==
+                             TickTime(t.GetTicks() / frame * frame));
+        }
+    }
+
+    const auto h = in.Take<std::uint32_t>(), m = in.Take<std::uint32_t>(), s = in.Take<std::uint32_t>();
+    const auto f = in.Take<std::uint64_t>();
+    const TickTime joined = HMSFToTime(h, m, s, f, in.Bool(), rate, mode);
+    if (row != nullptr) {
+        KIVMT_FUZZ_CHECK(joined.GetTicks() % row->mTicksPerFrame == 0);
+        const std::int64_t day = kivmt::fuzz::LabelDay(*row);
+        KIVMT_FUZZ_CHECK(joined.GetTicks() > -day && joined.GetTicks() < day);
+    }
+}
+
+// A term for a boost::rational: any value but the most negative, whose normalisation overflows inside
+// boost itself (its negation has no value).
+template <typename Int>
+Int TakeTerm(FuzzInput& in) {
+    const Int v = in.Take<Int>();
+    return v == std::numeric_limits<Int>::min() ? static_cast<Int>(v + 1) : v;
+}
+
+I128 Gcd(I128 a, I128 b) {
+    if (a < 0) a = -a;
+    if (b < 0) b = -b;
+    while (b != 0) a = std::exchange(b, a % b);
+    return a;
+}
+
+// Lowest terms with a positive denominator (zero is 0/1).
+template <typename Ratio>
+bool IsNormalized(const Ratio& inRatio) {
+    return inRatio.denominator() > 0 && Gcd(inRatio.numerator(), inRatio.denominator()) == 1;
+}
+
+// |a - b| of two fractions, in double.
+double Distance(I128 an, I128 ad, I128 bn, I128 bd) {
+    return std::abs(static_cast<double>(an) / static_cast<double>(ad) - static_cast<double>(bn) / static_cast<double>(bd));
+}
+
+void Rationals(FuzzInput& in) {
+    // Ticks and seconds: exact both ways while the tick count fits a double.
+    const TickTime t = TakeTime(in);
+    const RatioTime r = TimeToRatioTime(t);
+    KIVMT_FUZZ_CHECK(IsNormalized(r) && kTicksPerSecond % r.denominator() == 0);
+    KIVMT_FUZZ_CHECK(static_cast<I128>(r.numerator()) * kTicksPerSecond == static_cast<I128>(t.GetTicks()) * r.denominator());
+    if (t.GetTicks() > -(INT64_C(1) << 53) && t.GetTicks() < (INT64_C(1) << 53)) KIVMT_FUZZ_CHECK(RatioTimeToTime(r) == t);
+
+    const FrameRate rate = TakeRate(in);
+    try {
+        const RatioTime fps = FrameRateToRatio(rate);
+        KIVMT_FUZZ_CHECK(IsNormalized(fps));
+        KIVMT_FUZZ_CHECK(static_cast<I128>(fps.numerator()) * rate.GetTicksPerFrame() ==
+                         static_cast<I128>(kTicksPerSecond) * fps.denominator());
+    } catch (const boost::bad_rational&) {
+        KIVMT_FUZZ_CHECK(rate.GetTicksPerFrame() == 0);
+    }
+
+    // Any fraction (a zero denominator raises boost::bad_rational in its constructor).
+    const auto n = TakeTerm<std::int64_t>(in), d = TakeTerm<std::int64_t>(in);
+    const auto n32 = TakeTerm<std::int32_t>(in), d32 = TakeTerm<std::int32_t>(in);
+    const std::int64_t scale = in.Bool() ? kLegacyTimeScaleBase * in.Take<std::int16_t>() : in.Take<std::int64_t>();
+    try {
+        const RatioTime q(n, d);
+        (void)RatioTimeToTime(q);
+        const LegacyRatioTime narrowed = RatioTimeToLegacyRatioTime(q);
+        KIVMT_FUZZ_CHECK(IsNormalized(narrowed));
+        constexpr std::int64_t kBound = 2147483646;
+        if (q.numerator() >= -kBound && q.numerator() <= kBound && q.denominator() <= kBound) {
+            KIVMT_FUZZ_CHECK(narrowed.numerator() == q.numerator() && narrowed.denominator() == q.denominator());
+        }
+
+        const RatioTime corrected = CorrectLegacyRatioTimeAtTimeScale(q, scale);
+        KIVMT_FUZZ_CHECK(IsNormalized(corrected));
+        if (!IsLegacyTimeScale(scale)) {
+            KIVMT_FUZZ_CHECK(corrected == q);
+        } else {
+            // q × 999999/1000000 exactly, and the result is that product or, when its terms do not
+            // fit, a fraction very close to it.
+            const I128 en = static_cast<I128>(q.numerator()) * 999999, ed = static_cast<I128>(q.denominator()) * 1000000;
+            const I128 g = Gcd(en, ed);
+            const I128 pn = en / g, pd = ed / g;
+            if (pn >= -static_cast<I128>(INT64_MAX) && pn <= INT64_MAX && pd <= INT64_MAX) {
+                KIVMT_FUZZ_CHECK(corrected.numerator() == pn && corrected.denominator() == pd);
+            } else if (static_cast<double>(pn) / static_cast<double>(pd) < 0x1p62 && static_cast<double>(pn) / static_cast<double>(pd) > -0x1p62) {
+                const double value = static_cast<double>(pn) / static_cast<double>(pd);
+                KIVMT_FUZZ_CHECK(Distance(corrected.numerator(), corrected.denominator(), pn, pd) <= 1e-12 * (1 + std::abs(value)));
+            }
+        }
+    } catch (const boost::bad_rational&) {
+        KIVMT_FUZZ_CHECK(d == 0);
+    }
+    try {
+        const LegacyRatioTime l(n32, d32);
+        const RatioTime widened = LegacyRatioTimeToRatioTime(l);
+        KIVMT_FUZZ_CHECK(widened.numerator() == l.numerator() && widened.denominator() == l.denominator());
+        const LegacyRatioTime corrected = CorrectLegacyRatioTimeAtTimeScale(l, scale);
+        KIVMT_FUZZ_CHECK(IsNormalized(corrected));
+        if (!IsLegacyTimeScale(scale)) {
+            KIVMT_FUZZ_CHECK(corrected == l);
+        } else {
+            const boost::rational<std::int64_t> exact =
+                boost::rational<std::int64_t>(l.numerator(), l.denominator()) * boost::rational<std::int64_t>(999999, 1000000);
+            if (exact.numerator() >= -INT32_MAX && exact.numerator() <= INT32_MAX && exact.denominator() <= INT32_MAX) {
+                KIVMT_FUZZ_CHECK(corrected.numerator() == exact.numerator() && corrected.denominator() == exact.denominator());
+            } else if (std::abs(boost::rational_cast<double>(exact)) < INT32_MAX) {
+                const double value = boost::rational_cast<double>(exact);
+                KIVMT_FUZZ_CHECK(Distance(corrected.numerator(), corrected.denominator(), exact.numerator(), exact.denominator()) <=
+                                 (1 + std::abs(value)) * 0x1p-30);
+            }
+        }
+    } catch (const boost::bad_rational&) {
+        KIVMT_FUZZ_CHECK(d32 == 0);
+    }
+}
+
+// Pulldown: every film frame lands on a whole video frame; four film frames later is five video
+// frames later; only the two-split cadences report split frames.
+void Pulldown(FuzzInput& in) {
+    const TickTime filmTime = TakeTime(in);
+    const FrameRate rate = in.Bool() ? kFrameRate_VideoNTSC : TakeRate(in);
+    const auto cadence = static_cast<PulldownCadence>(in.Bool() ? 1 + static_cast<int>(in.Pick(10)) : in.Take<std::int32_t>());
+    const bool reports = !(cadence >= 6 && cadence <= 10);
+    bool split = in.Bool();
+    const TickTime video = MapPulldownFrameTo2997Frame(filmTime, rate, cadence, split);
+    KIVMT_FUZZ_CHECK(reports || !split);
+    if (rate != kFrameRate_VideoNTSC) return;
+
+    constexpr std::int64_t kFilmFrame = 10594584000, kVideoFrame = 8475667200;
+    const std::int64_t film = filmTime.GetTicks() / kFilmFrame;
+    if (film < 0 || film > INT32_MAX - 8) return;
+    KIVMT_FUZZ_CHECK(video.GetTicks() % kVideoFrame == 0);
+    const TickTime later = MapPulldownFrameTo2997Frame(TickTime((film + 4) * kFilmFrame), rate, cadence, split);
+    KIVMT_FUZZ_CHECK(later.GetTicks() == video.GetTicks() + 5 * kVideoFrame);
+    const TickTime next = MapPulldownFrameTo2997Frame(TickTime((film + 1) * kFilmFrame), rate, cadence, split);
+    KIVMT_FUZZ_CHECK(next > video && next.GetTicks() <= video.GetTicks() + 2 * kVideoFrame);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t inSize) {
@@ -87,5 +284,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     const FrameRate rate(in.Take<std::int64_t>());
     TimeOperations(in, t, rate);
     RateOperations(in, rate);
+    Modes(in);
+    Hmsf(in);
+    Rationals(in);
+    Pulldown(in);
     return 0;
 }

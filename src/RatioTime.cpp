@@ -145,6 +145,9 @@ RatioTime TimeToRatioTime(TickTime inTime) {
 TickTime RatioTimeToTime(RatioTime inTime) {
     const double v = (static_cast<double>(kTicksPerSecond) / static_cast<double>(inTime.denominator())) *
                      static_cast<double>(inTime.numerator());
+    // From 2^52 up every double is a whole number, its own nearest tick; adding 0.5 to an odd one
+    // would round the sum to the even tick above.
+    if (v >= 0x1p52) return TickTime(detail::TruncToInt64(v));
     if (v > 0) return TickTime(detail::TruncToInt64(v + 0.5));
     // Halves go up: -0.5 becomes 0 and -1.5 becomes -1, other values go to the nearest tick.
     const double w = v + 0.5;

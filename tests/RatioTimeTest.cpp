@@ -66,6 +66,13 @@ TEST(RatioTime, RoundsToTheNearestTickWithHalvesUp) {
         SCOPED_TRACE(std::to_string(c.numerator) + "/" + std::to_string(c.denominator));
         EXPECT_EQ(RatioTimeToTime(RatioTime(c.numerator, c.denominator)).GetTicks(), c.ticks);
     }
+    // A whole tick count of 53 bits is exact in a double and is its own nearest tick: adding half a
+    // tick to an odd one must not round it to the even count above (about 4.9 hours and longer).
+    for (const std::int64_t ticks : {(std::int64_t{1} << 52) + 1, (std::int64_t{1} << 53) - 1, std::int64_t{5000000000000001},
+                                     -(std::int64_t{1} << 52) - 1, (std::int64_t{1} << 52) - 1}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_EQ(RatioTimeToTime(TimeToRatioTime(TickTime(ticks))).GetTicks(), ticks);
+    }
     // Beyond the tick range the count saturates instead of overflowing.
     EXPECT_EQ(RatioTimeToTime(RatioTime(kMax64)).GetTicks(), kMax64);
     EXPECT_EQ(RatioTimeToTime(RatioTime(kMin64 + 1)).GetTicks(), kMin64);
