@@ -268,7 +268,8 @@ void Pulldown(FuzzInput& in) {
 
     constexpr std::int64_t kFilmFrame = 10594584000, kVideoFrame = 8475667200;
     const std::int64_t film = filmTime.GetTicks() / kFilmFrame;
-    if (film < 0 || film > INT32_MAX - 8) return;
+    // Film frames from zero on, far enough from the ends of the tick and frame ranges for the sums below.
+    if (film < 0 || film >= (INT64_C(1) << 29)) return;
     KIVMT_FUZZ_CHECK(video.GetTicks() % kVideoFrame == 0);
     const TickTime later = MapPulldownFrameTo2997Frame(TickTime((film + 4) * kFilmFrame), rate, cadence, split);
     KIVMT_FUZZ_CHECK(later.GetTicks() == video.GetTicks() + 5 * kVideoFrame);

@@ -22,6 +22,11 @@ std::uint32_t BytesPerChannelSample(AudioSampleType inType) noexcept {
 
 AudioFormat::~AudioFormat() = default;
 
+AudioFormat& AudioFormat::operator=(const AudioFormat& inRHS) {
+    AudioFormat copy(inRHS);
+    return *this = std::move(copy);
+}
+
 AudioFormat AudioFormat::CreateDefaultAudioFormat(unsigned int inChannelCount, unsigned int inSampleRate) {
     AudioFormat format;
     format.mSampleRate = static_cast<std::int32_t>(inSampleRate);

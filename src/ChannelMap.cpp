@@ -79,6 +79,11 @@ ChannelMap::ChannelMap(AudioChannelLayout inLayout) {
 
 ChannelMap::~ChannelMap() = default;
 
+ChannelMap& ChannelMap::operator=(const ChannelMap& inRHS) {
+    ChannelMap copy(inRHS);
+    return *this = std::move(copy);
+}
+
 ChannelMap ChannelMap::CreateDefaultChannelMap(int inCount) {
     ChannelMap map = inCount == 1   ? ChannelMap(CreateMonoChannelLayout())
                      : inCount == 2 ? ChannelMap(CreateStereoChannelLayout())

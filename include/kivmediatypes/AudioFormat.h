@@ -37,7 +37,8 @@ public:
     AudioFormat() noexcept = default;
     AudioFormat(const AudioFormat&) = default;
     AudioFormat(AudioFormat&&) noexcept = default;
-    AudioFormat& operator=(const AudioFormat&) = default;
+    // Copies the layout before anything changes: on an allocation failure the format is unchanged.
+    AudioFormat& operator=(const AudioFormat& inRHS);
     AudioFormat& operator=(AudioFormat&&) noexcept = default;
     virtual ~AudioFormat();
 

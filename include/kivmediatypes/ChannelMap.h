@@ -27,7 +27,9 @@ public:
     ChannelMap() noexcept = default;
     ChannelMap(const ChannelMap&) = default;
     ChannelMap(ChannelMap&&) noexcept = default;
-    ChannelMap& operator=(const ChannelMap&) = default;
+    // Copies both lists before either changes: on an allocation failure the map is unchanged (a
+    // member-wise copy could leave the labels of one map beside the indices of the other).
+    ChannelMap& operator=(const ChannelMap& inRHS);
     ChannelMap& operator=(ChannelMap&&) noexcept = default;
     // inCount unassigned entries, entry k holding label k of the default label sequence (L R C LFE
     // Ls Rs Lc Rc Cs Lsd Rsd Ts Vhl Vhc Vhr Tbl Tbc Tbr Lw Rw Tsl Tsr Rls Rrs LFE2 Lt Rt W X Y Z Bfl
