@@ -159,6 +159,29 @@ void Matching(const AudioChannelLayout& a, const AudioChannelLayout& b) {
     }
 }
 
+// ---- Labels -------------------------------------------------------------------------------------
+
+// Every pairing is its own inverse; the layout predicates agree with the labels.
+void Labels(const AudioChannelLayout& a, const AudioChannelLayout& b) {
+    using Pairing = AudioChannelLabel (*)(AudioChannelLabel) noexcept;
+    constexpr Pairing kPairings[] = {LeftRightPair, FrontBackPair, TopBottomPair, TopMiddlePair, BottomMiddlePair};
+    for (const AudioChannelDescription& d : a) {
+        const AudioChannelLabel label = d.mChannelLabel;
+        for (const Pairing pair : kPairings) {
+            const AudioChannelLabel partner = pair(label);
+            if (!IsDiscrete(partner)) KIVMT_FUZZ_CHECK(pair(partner) == label && partner != label);
+        }
+        const AudioChannelLabel mirror = LeftRightPair(label);
+        KIVMT_FUZZ_CHECK(IsStereoPair(label, mirror) == (!IsDiscrete(label) && !IsDiscrete(mirror)));
+        KIVMT_FUZZ_CHECK(IsStereoPair(label, mirror) == IsStereoPair(mirror, label));
+    }
+    KIVMT_FUZZ_CHECK(HasLFEChannel(a) == Holds(a, kAudioChannelLabel_LowFrequency));
+    KIVMT_FUZZ_CHECK(HasChannelLabeling(a) ==
+                     std::any_of(a.begin(), a.end(), [](const AudioChannelDescription& d) { return !IsDiscrete(d.mChannelLabel); }));
+    const AudioChannelConfiguration configuration = {a, b, a};
+    KIVMT_FUZZ_CHECK(GetChannelCount(configuration) == 2 * a.size() + b.size());
+}
+
 // ---- Conversion matrices ------------------------------------------------------------------------
 
 // Every row has one coefficient per source channel; its non-zero coefficients are all 1/k for its k
@@ -482,6 +505,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     FuzzInput in(inData, inSize);
     const AudioChannelLayout a = TakeLayout(in);
     const AudioChannelLayout b = TakeRelatedLayout(in, a);
+    Labels(a, b);
     Matching(a, b);
     Matching(b, a);
     Matrices(in, a, b);

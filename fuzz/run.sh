@@ -13,9 +13,13 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
     -DKIVMT_FUZZ=ON "-DKIVMT_SANITIZE=address;undefined" -DKIVMT_BUILD_TESTS=OFF \
     -DKIVMT_BUILD_BENCHMARKS=OFF -DKIVMT_BUILD_TOOLS=OFF -DKIVMT_INSTALL=OFF >/dev/null || exit 1
 targets=$(sed -n '/^set(KIVMT_FUZZ_TARGETS/,/^)/p' "$root/fuzz/CMakeLists.txt" | sed '1d;$d' | tr -d ' ')
-for t in $targets; do
-    cmake --build "$build" --target "fuzz_$t" -j 2 >/dev/null || { echo "$t: build failed"; exit 1; }
-done
+build_targets=()
+for t in $targets; do build_targets+=(--target "fuzz_$t"); done
+cmake --build "$build" "${build_targets[@]}" -j 8 >"$build/build.log" 2>&1 || {
+    tail -40 "$build/build.log"
+    echo "fuzz targets: build failed"
+    exit 1
+}
 
 status=0
 for t in $targets; do
@@ -32,10 +36,13 @@ for t in $targets; do
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*')
     findings=$(find "$work/artifacts" -type f | wc -l)
     echo "$t: ${execs:-0} execs, cov ${cov:-0}, findings $findings"
-    if [[ $rc -ne 0 || $findings -ne 0 ]]; then
+    # Any sanitizer report counts, even one that did not stop the run.
+    reports=$(grep -c -E 'runtime error|ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|libFuzzer)' "$log")
+    if [[ $rc -ne 0 || $findings -ne 0 || $reports -ne 0 ]]; then
         status=1
         echo "  libFuzzer exit $rc; log: $log"
-        grep -m 20 -E 'ERROR|SUMMARY|runtime error|Test unit written' "$log" | sed 's/^/  /'
+        grep -m 20 -E 'ERROR|SUMMARY|runtime error|check failed|Test unit written' "$log" | sed 's/^/  /'
+        echo "  to keep it as a regression input: cp <artifact> fuzz/corpus/$t/<what-it-shows>"
     fi
 done
 exit $status

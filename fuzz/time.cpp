@@ -41,11 +41,17 @@ void TimeOperations(FuzzInput& in, TickTime t, FrameRate rate) {
     const auto u = in.Take<unsigned>();
     const auto d = in.Take<double>();
     const TickTime other(in.Take<std::int64_t>());
-    (void)(t + other); (void)(t - other); (void)(-t);
-    (void)(t * i); (void)(t * u); (void)(t * d);
+    // The compound operators give what the binary ones give.
+    TickTime c = t;
+    KIVMT_FUZZ_CHECK((c += other) == t + other && (c -= other) == t);
+    KIVMT_FUZZ_CHECK((c *= i) == t * i && (c = t, c *= u) == t * u && (c = t, c *= d) == t * d);
+    KIVMT_FUZZ_CHECK(-(-t) == t && (t <=> other) == (t.GetTicks() <=> other.GetTicks()));
     Guarded(t, [&](TickTime& x) { x /= i; });
     Guarded(t, [&](TickTime& x) { x /= u; });
     Guarded(t, [&](TickTime& x) { x /= d; });
+    Guarded(t, [&](TickTime& x) { (void)(x / i); });
+    Guarded(t, [&](TickTime& x) { (void)(x / u); });
+    Guarded(t, [&](TickTime& x) { (void)(x / d); });
     Guarded(t, [&](TickTime& x) { (void)(x / other); });
     TickTime a = t;
     a.Abs();
@@ -84,8 +90,11 @@ void RateOperations(FuzzInput& in, FrameRate rate) {
     const auto d = in.Take<double>();
     Guarded(rate, [&](FrameRate& r) { r *= i; });
     Guarded(rate, [&](FrameRate& r) { (void)(r * i); });
-    (void)(rate * d); (void)(rate / i); (void)(rate / d);
+    FrameRate r = rate;
+    KIVMT_FUZZ_CHECK((r *= d) == rate * d && (r = rate, r /= i) == rate / i && (r = rate, r /= d) == rate / d);
     (void)GetFrameRateRatio(rate, FrameRate(in.Take<std::int64_t>()));
+    kivcore::oUTF8StringStream text;
+    text << rate;
 }
 
 // The display modes: each mode's rate, and the mode of each rate.

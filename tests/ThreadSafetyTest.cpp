@@ -18,7 +18,7 @@ using namespace kivmediatypes;
 namespace {
 
 constexpr int kThreads = 8;
-constexpr int kRounds = 400;
+constexpr int kRounds = 1000;
 
 // A host's localizer: its own text before the built-in English one, and a count of the lookups served.
 class HostLocalizer final : public kivcore::config::Localizer {
