@@ -1,7 +1,9 @@
 // Timecode text: arbitrary UTF-16 text, any display mode (members, 999 and values outside the
 // enumeration), any flag word and any rate through parsing and formatting, checking that
+//   - parsing gives what its definition, written out plainly below, gives;
 //   - the rational forms agree with the tick forms;
-//   - formatting gives short ASCII text, which parses back (to a valid time in the fixed-rate modes);
+//   - formatting gives what its definition gives on the fields of TimeToHMSF: short ASCII text, which
+//     parses back (to a valid time in the fixed-rate modes);
 //   - in a fixed-rate mode, a parse giving a time in [0, 24 h) formats to a text that parses back to
 //     the same time, and every frame time of the day formats to a text that parses back to it.
 #include "FuzzInput.h"
@@ -13,6 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace kivmediatypes;
 using kivmt::fuzz::FixedRow;
@@ -49,6 +54,214 @@ kivcore::UTF16String TakeText(FuzzInput& in) {
     }
     return text;
 }
+
+// ---- The parser's definition, written out plainly ----------------------------------------------
+//
+// Field splitting, signs, separators and the one run of digits are followed step by step here; the
+// fields are then joined by the public HMSFToTime, so that the parser is checked against it. Fields of
+// hours, minutes or seconds from 2^32 on are beyond the supported input (no answer is expected).
+
+struct Expected {
+    bool mComparable;
+    TickTime mTime;
+};
+
+constexpr Expected kMalformed = {true, kTime_Invalid};
+constexpr Expected kNotComparable = {false, kTime_Zero};
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr bool IsFieldSeparator(char16_t c) { return c == u':' || c == u';' || c == u'.'; }
+
+std::int64_t Wrap(std::uint64_t inValue) { return static_cast<std::int64_t>(inValue); }
+std::int64_t Times(std::int64_t a, std::int64_t b) {
+    return Wrap(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
+// The one-frame offset: one frame of the caller's rate further from zero, in the direction of the
+// text's sign; none without a rate.
+TickTime WithOffset(TickTime inTime, bool inNegative, FrameRate inRate, std::uint32_t inFlags) {
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) == 0 || !inRate.IsRate()) return inTime;
+    const TickTime frame(inRate.GetTicksPerFrame());
+    return inNegative ? inTime - frame : inTime + frame;
+}
+
+Expected ReferenceHMSF(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
+    bool negative = false;
+    if (inText.front() == u'-' || inText.front() == u'+') {
+        negative = inText.front() == u'-';
+        inText.remove_prefix(1);
+    }
+    if (inText.empty()) return kMalformed;
+    const bool leadingSeparator = IsFieldSeparator(inText.front());
+    if (leadingSeparator) inText.remove_prefix(1);
+    if (leadingSeparator && inText.empty()) return kMalformed;
+
+    std::vector<std::uint64_t> fields(1, 0);
+    bool previousWasSeparator = leadingSeparator;
+    for (const char16_t c : inText) {
+        if (IsDigit(c)) {
+            const auto digit = static_cast<std::uint64_t>(c - u'0');
+            if (fields.back() > (static_cast<std::uint64_t>(INT64_MAX) - digit) / 10) return kMalformed;
+            fields.back() = fields.back() * 10 + digit;
+            previousWasSeparator = false;
+        } else if (IsFieldSeparator(c)) {
+            if (previousWasSeparator || inMode == kTimeDisplay_Frames) return kMalformed;
+            fields.push_back(0);
+            if (fields.size() > 4) return kMalformed;
+            previousWasSeparator = true;
+        } else {
+            return kMalformed;
+        }
+    }
+
+    const std::int64_t frameTicks = inRate.GetTicksPerFrame();
+    if (inMode == kTimeDisplay_Frames || (fields.size() == 1 && leadingSeparator)) {
+        const std::int64_t ticks = Times(static_cast<std::int64_t>(fields[0]), frameTicks);
+        return {true, WithOffset(TickTime(negative ? Wrap(0u - static_cast<std::uint64_t>(ticks)) : ticks), negative,
+                                 inRate, inFlags)};
+    }
+    std::uint64_t hours = 0, minutes = 0, seconds = 0, frames = 0;
+    if (fields.size() == 1) {
+        // Frame digits by the mode's frame duration: five below 0.1 ms, four below 1 ms, three below
+        // 10 ms, else two; then two digits each of seconds and minutes, and the rest hours.
+        const std::int64_t t = GetFrameRateForTimeDisplay(inMode, inRate).GetTicksPerFrame();
+        const std::uint64_t divisor = t < 25401600 ? 100000 : t < 254016000 ? 10000 : t < 2540160000 ? 1000 : 100;
+        std::uint64_t v = fields[0];
+        frames = v % divisor;
+        v /= divisor;
+        seconds = v % 100;
+        v /= 100;
+        minutes = v % 100;
+        hours = v / 100;
+    } else {
+        const std::size_t n = fields.size();
+        frames = fields[n - 1];
+        seconds = fields[n - 2];
+        if (n > 2) minutes = fields[n - 3];
+        if (n > 3) hours = fields[0];
+    }
+    if (hours > UINT32_MAX || minutes > UINT32_MAX || seconds > UINT32_MAX) return kNotComparable;
+    const TickTime joined = HMSFToTime(static_cast<std::uint32_t>(hours), static_cast<std::uint32_t>(minutes),
+                                       static_cast<std::uint32_t>(seconds), frames, negative, inRate, inMode);
+    return {true, WithOffset(joined, negative, inRate, inFlags)};
+}
+
+// An integer read as a stream reads one: white space, an optional sign, digits up to the first other
+// character; no digits give 0, a value beyond int64 is malformed.
+bool ReadInteger(std::u16string_view inText, std::int64_t& outValue) {
+    std::size_t i = 0;
+    while (i < inText.size() && (inText[i] == u' ' || (inText[i] >= u'\t' && inText[i] <= u'\r'))) ++i;
+    bool negative = false;
+    if (i < inText.size() && (inText[i] == u'-' || inText[i] == u'+')) negative = inText[i++] == u'-';
+    __int128 value = 0;
+    for (; i < inText.size() && IsDigit(inText[i]); ++i) {
+        value = value * 10 + (inText[i] - u'0');
+        if (value > static_cast<__int128>(INT64_MAX) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (value > INT64_MAX || value < INT64_MIN) return false;
+    outValue = static_cast<std::int64_t>(value);
+    return true;
+}
+
+Expected ReferenceFeetFrames(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
+    bool negative = false;
+    if (inText.front() == u'-' || inText.front() == u'+') {
+        negative = inText.front() == u'-';
+        inText.remove_prefix(1);
+    }
+    const auto isSeparator = [](char16_t c) { return IsFieldSeparator(c) || c == u'+'; };
+    const auto separators = std::count_if(inText.begin(), inText.end(), isSeparator);
+    if (separators > 1) return kMalformed;
+    std::u16string_view feet, frames;
+    if (separators == 1) {
+        const std::size_t at = static_cast<std::size_t>(std::find_if(inText.begin(), inText.end(), isSeparator) - inText.begin());
+        feet = inText.substr(0, at);
+        frames = inText.substr(at + 1);
+    } else if (inText.size() > 2) {
+        feet = inText.substr(0, inText.size() - 2);
+        frames = inText.substr(inText.size() - 2);
+    } else {
+        frames = inText;
+    }
+    std::int64_t feetValue = 0, frameValue = 0;
+    if (!ReadInteger(feet, feetValue) || !ReadInteger(frames, frameValue)) return kMalformed;
+    if (negative) {
+        feetValue = Wrap(0u - static_cast<std::uint64_t>(feetValue));
+        frameValue = Wrap(0u - static_cast<std::uint64_t>(frameValue));
+    }
+    const std::uint32_t perFoot = inMode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
+    const auto count = static_cast<std::int32_t>(perFoot * static_cast<std::uint32_t>(feetValue) +
+                                                 static_cast<std::uint32_t>(frameValue));
+    return {true, WithOffset(TickTime(Times(count, inRate.GetTicksPerFrame())), negative, inRate, inFlags)};
+}
+
+Expected ReferenceParse(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
+    if (inText.empty()) return {true, kTime_Zero};
+    const TimeDisplay mode = Resolve(inMode, inRate);
+    const std::u16string_view text(inText.data(), inText.size());
+    return mode == kTimeDisplay_16mmFeetFrames || mode == kTimeDisplay_35mmFeetFrames
+               ? ReferenceFeetFrames(text, inRate, mode, inFlags)
+               : ReferenceHMSF(text, inRate, mode, inFlags);
+}
+
+// The formatter's definition, on the fields that the public TimeToHMSF gives.
+std::u16string ReferenceFormat(TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
+    const TimeDisplay mode = Resolve(inMode, inRate);
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
+    const bool sign = (inFlags & kTimecodeFlag_ShowSign) != 0, trim = (inFlags & kTimecodeFlag_TrimLeadingZeros) != 0;
+    const auto decimal = [](auto inValue) {
+        const std::string digits = std::to_string(inValue);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    const auto padded = [&](std::uint64_t inValue, bool inPad) { return (inPad && inValue < 10 ? u"0" : u"") + decimal(inValue); };
+
+    std::u16string text;
+    if (sign && inTime > kTime_Zero) text += u'+';
+    if (mode == kTimeDisplay_Frames) return text + decimal(inTime.ToFrame64(inRate));
+    if (mode == kTimeDisplay_16mmFeetFrames || mode == kTimeDisplay_35mmFeetFrames) {
+        const std::int64_t perFoot = mode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
+        const std::int64_t n = inTime.ToFrame64(inRate);
+        std::int64_t feet = n / perFoot, frames = n % perFoot;
+        if (inTime < kTime_Zero) {
+            feet = -feet;
+            frames = -frames;
+            text += u'-';
+        }
+        return text + decimal(feet) + u'+' + (frames < 10 ? u"0" : u"") + decimal(frames);
+    }
+    if (sign && inTime < kTime_Zero) text += u'-';
+    std::uint32_t h = 0, m = 0, sec = 0;
+    std::uint64_t f = 0;
+    bool negative = false;
+    TimeToHMSF(h, m, sec, f, negative, inTime, inRate, mode);
+    const char16_t separator = IsTimeDisplayDropFrame(mode) ? u';' : u':';
+    bool written = false;
+    if ((inFlags & kTimecodeFlag_NoHours) == 0) {
+        if (!sign && negative) h = 23 - h;
+        if (h != 0 || !trim) {
+            text += padded(h, !trim) + separator;
+            written = true;
+        }
+    }
+    if (m != 0 || !trim || written) {
+        text += padded(m, !trim || written) + separator;
+        written = true;
+    }
+    text += padded(sec, !trim || written) + (mode == kTimeDisplay_Milliseconds ? u'.' : separator);
+    // The frame field: as many digits as the mode's whole frames per second has, between 2 and 5.
+    const FrameRate modeRate = GetFrameRateForTimeDisplay(mode, inRate);
+    const std::int64_t fps = modeRate == kFrameRate_VideoNTSC      ? 30
+                             : modeRate == kFrameRate_VideoNTSC_HD ? 60
+                             : modeRate == kFrameRate_23976        ? 24
+                             : modeRate.GetTicksPerFrame() == 0    ? 0
+                                                                   : kTicksPerSecond / modeRate.GetTicksPerFrame();
+    const std::size_t width = fps <= 10 ? 0 : fps < 110 ? 2 : fps < 1100 ? 3 : fps < 11000 ? 4 : fps < 110000 ? 5 : 0;
+    const std::u16string frames = decimal(f);
+    return text + std::u16string(frames.size() < width ? width - frames.size() : 0, u'0') + frames;
+}
+
+// ---- Properties ---------------------------------------------------------------------------------
 
 void CheckText(const kivcore::UTF16String& inText) {
     KIVMT_FUZZ_CHECK(!inText.empty() && inText.size() <= kMaxTextLength);
@@ -95,6 +308,7 @@ void ParseFormatParse(const kivcore::UTF16String& inText, TickTime inParsed, Fra
 void FormatParse(TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
     const kivcore::UTF16String text = TimeToTimecode(inTime, inRate, inMode, inFlags);
     CheckText(text);
+    KIVMT_FUZZ_CHECK(std::u16string_view(text.data(), text.size()) == ReferenceFormat(inTime, inRate, inMode, inFlags));
     const detail::TimeDisplayRow* row = FixedRow(Resolve(inMode, inRate));
     const std::uint32_t noOffset = inFlags & ~kTimecodeFlag_OneFrameOffset;
     const TickTime parsed = TimecodeToTime(TimeToTimecode(inTime, inRate, inMode, noOffset), inRate, inMode, noOffset);
@@ -121,7 +335,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     const kivcore::UTF16String text = TakeText(in);
 
     const TickTime parsed = TimecodeToTime(text, rate, mode, flags);
-    if (text.empty()) KIVMT_FUZZ_CHECK(parsed == kTime_Zero);
+    const Expected expected = ReferenceParse(text, rate, mode, flags);
+    if (expected.mComparable) KIVMT_FUZZ_CHECK(parsed == expected.mTime);
     KIVMT_FUZZ_CHECK(TimecodeToRatioTime(text, rate, mode, flags) == TimeToRatioTime(parsed));
     ParseFormatParse(text, parsed, rate, mode, flags);
 
