@@ -19,6 +19,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kivmediatypes;
@@ -71,6 +72,9 @@ struct CallerState {
         format = AudioFormat::CreateAudioFormat(Layout("Lw Rw Cs"), 44100);
         format.SetSampleType(kAudioSampleType_16Bit);
         map.SetDeviceChannelIndexForChannelLabel(kAudioChannelLabel_LowFrequency, 9);
+        // Lists at full capacity (a copy's), so that a call adding an entry must grow them.
+        ChannelMap exact(map);
+        map = std::move(exact);
         RegisterCustomPixelFormatProperties(kExistingFourCC, PixelFormatProperties(0x40080));
     }
 
