@@ -41,18 +41,26 @@ struct ThreadState {
 #if KIVCORE_POOL
     std::array<FreeBlock*, kClassCount> mHeads{};
     std::array<std::uint32_t, kClassCount> mCounts{};
+    bool mReaperArmed = false;
+    bool mDead = false;
 #endif
     std::size_t mAllocations = 0;
     std::size_t mFailureCountdown = 0;
 };
 
 // The thread's state lives in a trivially destructible thread_local; a second thread_local with a
-// destructor returns its blocks at thread exit and marks it dead, after which Dispose goes straight
-// to the heap (objects destroyed later during thread exit may still release blocks).
-thread_local ThreadState tState;
+// destructor returns its blocks at thread exit and marks the state dead, after which Dispose goes
+// straight to the heap (objects destroyed later during thread exit may still release blocks).
+// The initial-exec model makes every access one load off the thread pointer instead of a call to
+// __tls_get_addr, which would otherwise cost more than the heap's own fast path.
+#if defined(__GNUC__) && !defined(_WIN32)
+#  define KIVCORE_FAST_TLS __attribute__((tls_model("initial-exec")))
+#else
+#  define KIVCORE_FAST_TLS
+#endif
+thread_local ThreadState tState KIVCORE_FAST_TLS;
 
 #if KIVCORE_POOL
-thread_local bool tStateDead = false;
 
 struct ThreadStateReaper {
     ~ThreadStateReaper() {
@@ -65,13 +73,14 @@ struct ThreadStateReaper {
             tState.mHeads[c] = nullptr;
             tState.mCounts[c] = 0;
         }
-        tStateDead = true;
+        tState.mDead = true;
     }
 };
 
 void ArmReaper() noexcept {
     thread_local ThreadStateReaper tReaper;
     (void)tReaper;
+    tState.mReaperArmed = true;
 }
 #endif
 
@@ -83,7 +92,7 @@ void* SmallBlockAllocator::Allocate(std::size_t inBytes) {
     ++state.mAllocations;
     if (inBytes == 0) inBytes = 1;
 #if KIVCORE_POOL
-    if (inBytes <= kMaxSmallBlock && !tStateDead) {
+    if (inBytes <= kMaxSmallBlock && !state.mDead) {
         const std::size_t c = ClassOf(inBytes);
         if (FreeBlock* b = state.mHeads[c]) {
             state.mHeads[c] = b->mNext;
@@ -100,11 +109,11 @@ void SmallBlockAllocator::Dispose(void* inBlock, std::size_t inBytes) noexcept {
     if (inBlock == nullptr) return;
 #if KIVCORE_POOL
     if (inBytes == 0) inBytes = 1;
-    if (inBytes <= kMaxSmallBlock && !tStateDead) {
-        ThreadState& state = tState;
+    ThreadState& state = tState;
+    if (inBytes <= kMaxSmallBlock && !state.mDead) {
         const std::size_t c = ClassOf(inBytes);
         if (state.mCounts[c] < kMaxCachedPerClass) {
-            if (state.mCounts[c] == 0) ArmReaper();
+            if (!state.mReaperArmed) ArmReaper();
             auto* b = static_cast<FreeBlock*>(inBlock);
             b->mNext = state.mHeads[c];
             state.mHeads[c] = b;
