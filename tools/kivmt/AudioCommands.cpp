@@ -147,6 +147,40 @@ std::string Description(const AudioChannelLayout& inLayout, const std::string& i
     return inName.empty() ? text : text + " (" + inName + ")";
 }
 
+// The source and destination fields of a mix or remap record: JSON lists of abbreviations, or in a
+// batch line the abbreviations joined by ",".
+Record LayoutsRecord(const Args& inArgs, const AudioChannelLayout& inSource, const AudioChannelLayout& inDestination) {
+    Record record;
+    if (inArgs.Json()) {
+        record.Number("source", JsonLabels(inSource)).Number("destination", JsonLabels(inDestination));
+    } else {
+        record.Text("source", Join(inSource, ",")).Text("destination", Join(inDestination, ","));
+    }
+    return record;
+}
+
+// A JSON list of rows, or for a batch line the rows joined by ";", each its coefficients joined by ",".
+std::string MatrixText(const ChannelConversionMatrix& inMatrix, bool inJson) {
+    std::string out = inJson ? "[" : "";
+    for (std::size_t j = 0; j < inMatrix.size(); ++j) {
+        if (j != 0) out += inJson ? ", " : ";";
+        if (inJson) out += "[";
+        for (std::size_t i = 0; i < inMatrix[j].size(); ++i) {
+            if (i != 0) out += inJson ? ", " : ",";
+            out += Coefficient(inMatrix[j][i], inJson);
+        }
+        if (inJson) out += "]";
+    }
+    return inJson ? out + "]" : out;
+}
+
+// A JSON list of source indices, or for a batch line the indices joined by ",".
+std::string MappingText(const ChannelIndexList& inMapping, bool inJson) {
+    std::string out;
+    for (std::size_t j = 0; j < inMapping.size(); ++j) out += (j != 0 ? (inJson ? ", " : ",") : "") + std::to_string(inMapping[j]);
+    return inJson ? "[" + out + "]" : out;
+}
+
 }  // namespace
 
 int RunLayouts(const Args& inArgs) {
@@ -181,17 +215,8 @@ int RunMix(const Args& inArgs) {
     const AudioChannelLayout destination = ParseLayout(inArgs.Positional()[1], destinationName);
     ChannelConversionMatrix matrix;
     ComputeChannelConversionMatrix(source, destination, matrix);
-    const bool json = inArgs.Flag("json");
-
-    if (json) {
-        std::cout << "{\"source\": " << JsonLabels(source) << ", \"destination\": " << JsonLabels(destination)
-                  << ", \"matrix\": [";
-        for (std::size_t j = 0; j < matrix.size(); ++j) {
-            std::cout << (j != 0 ? ", [" : "[");
-            for (std::size_t i = 0; i < matrix[j].size(); ++i) std::cout << (i != 0 ? ", " : "") << Coefficient(matrix[j][i], true);
-            std::cout << "]";
-        }
-        std::cout << "]}\n";
+    if (inArgs.Json() || inArgs.Batch()) {
+        Emit(inArgs, LayoutsRecord(inArgs, source, destination).Number("matrix", MatrixText(matrix, inArgs.Json())));
         return 0;
     }
 
@@ -228,15 +253,12 @@ int RunRemap(const Args& inArgs) {
     ChannelIndexList mapping;
     const bool mapped = RemapChannelOrdering(source, destination, mapping);
 
-    if (inArgs.Flag("json")) {
-        std::cout << "{\"source\": " << JsonLabels(source) << ", \"destination\": " << JsonLabels(destination)
-                  << ", \"mapped\": " << (mapped ? "true" : "false");
-        if (mapped) {
-            std::cout << ", \"mapping\": [";
-            for (std::size_t j = 0; j < mapping.size(); ++j) std::cout << (j != 0 ? ", " : "") << mapping[j];
-            std::cout << "]";
-        }
-        std::cout << "}\n";
+    if (inArgs.Json() || inArgs.Batch()) {
+        Record record = LayoutsRecord(inArgs, source, destination);
+        record.Bool("mapped", mapped);
+        // JSON has a mapping only when there is one; a batch line keeps the field, empty.
+        if (mapped || !inArgs.Json()) record.Number("mapping", MappingText(mapping, inArgs.Json()));
+        Emit(inArgs, record);
         return mapped ? 0 : 1;
     }
 

@@ -94,19 +94,26 @@ const Verb kVerbs[] = {
      "  factory name or its short form such as stereo, broadcast51, 7_1itu, smptedigitalcinema6) or\n"
      "  labels joined by commas, case-sensitive: * L R C LFE Ls Rs Cs Lc Rc Lsd Rsd Ts Vhl Vhr Vhc Tbl\n"
      "  Tbr Tbc Lw Rw Tsl Tsr Rls Rrs LFE2 Lt Rt W X Y Z Bfl Bfc Bfr Pl Pr (quote \"*\" in a shell).\n"
+     "  An unknown name or label exits with status 2. In batch mode each result is one line: the two\n"
+     "  layouts and the matrix, rows joined by \";\", coefficients by \",\".\n"
      "examples:\n"
      "  kivmt mix stereo broadcast51\n"
      "  kivmt mix L,R,C,LFE,Ls,Rs L,R\n"
-     "  kivmt mix W,X,Y,Z stereo --json\n",
+     "  kivmt mix W,X,Y,Z stereo --json\n"
+     "  kivmt mix stereo Ls,Rs,Lfe\n"
+     "  printf 'L,R\\nLt,Rt\\n' | kivmt mix - C,Ls,Rs\n",
      {"json"}, RunMix},
     {"remap", "the channel order mapping from one layout to another",
      "usage: kivmt remap <from> <to> [--json]\n"
      "  Prints, for every channel of <to>, the channel of <from> with the same label (discrete channels\n"
      "  pair up by rank). Layouts as for kivmt mix. Exit status 1 when no complete mapping exists\n"
-     "  (different channel counts, or a destination label missing from the source).\n"
+     "  (different channel counts, or a destination label missing from the source). In batch mode each\n"
+     "  result is one line: the two layouts, mapped, and the indices joined by \",\" (empty if none).\n"
      "examples:\n"
      "  kivmt remap broadcast51 legacy51\n"
-     "  kivmt remap L,R,C C,L,R --json\n",
+     "  kivmt remap L,R,C C,L,R --json\n"
+     "  printf 'L,R,C\\nC,R,L\\n' | kivmt remap - C,L,R\n"
+     "  printf 'R,L\\nL,R,C\\n' | kivmt remap - C,L,R --json\n",
      {"json"}, RunRemap},
 };
 
@@ -146,7 +153,8 @@ int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
 
 // Batch mode: the argument "-" stands for each line of standard input in turn. Every line gives one
 // result line; a line that fails gives an empty line (so outputs stay aligned with inputs), a message
-// on stderr, and exit status 2 at the end.
+// on stderr, and exit status 2 at the end. A verb's own status for a result it printed (remap's 1
+// for no mapping) is kept as the exit status unless a line failed.
 int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
     int status = 0;
     std::string line;
@@ -154,9 +162,12 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
-        if (RunOnce(inVerb, std::move(args), true) != 0) {
+        const int result = RunOnce(inVerb, std::move(args), true);
+        if (result == 2) {
             std::cout << '\n';
             status = 2;
+        } else if (result != 0 && status == 0) {
+            status = result;
         }
     }
     return status;
