@@ -166,7 +166,7 @@ UTF16String AudioChannelLayoutDescriptionUnlocalized(const AudioChannelLayout& i
     text.reserve(length);
     for (const AudioChannelDescription& channel : inLayout) {
         if (const detail::AudioChannelLabelInfo* info = detail::FindAudioChannelLabelInfo(channel.mChannelLabel)) {
-            text.append(info->mAbbreviation.begin(), info->mAbbreviation.end());
+            for (const char c : info->mAbbreviation) text.push_back(static_cast<char16_t>(c));
         }
         text.push_back(u',');
     }

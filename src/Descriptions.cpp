@@ -113,15 +113,19 @@ UTF16String ComposedPixelFormatName(const PixelFormatProperties& inProperties) {
 
     const UTF16String linear = inProperties.mIsLinear != 0 ? Localize(kLinearKey) : UTF16String();
     constexpr std::u16string_view k709 = u" 709";
-    UTF16String name;
-    name.reserve(length + (inProperties.mIsLinear != 0 ? 1 + linear.size() : 0) +
-                 (inProperties.mIs709 != 0 ? k709.size() : 0));
-    name.append(ascii.data(), ascii.data() + length);
+    // Sized once, then written in place: the result is the only allocation.
+    UTF16String name(length + (inProperties.mIsLinear != 0 ? 1 + linear.size() : 0) +
+                         (inProperties.mIs709 != 0 ? k709.size() : 0),
+                     u'\0');
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < length; ++i) name[at++] = static_cast<char16_t>(ascii[i]);
     if (inProperties.mIsLinear != 0) {
-        name.push_back(u' ');
-        name.append(linear);
+        name[at++] = u' ';
+        for (const char16_t c : linear) name[at++] = c;
     }
-    if (inProperties.mIs709 != 0) name.append(k709.data(), k709.size());
+    if (inProperties.mIs709 != 0) {
+        for (const char16_t c : k709) name[at++] = c;
+    }
     return name;
 }
 
