@@ -1,8 +1,6 @@
 // kivmt layouts, kivmt mix, kivmt remap.
 #include "Commands.h"
 
-#include "../../src/AudioChannelLabelTable.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,108 +13,6 @@ namespace kivmt {
 namespace {
 
 using namespace kivmediatypes;
-
-struct CatalogueEntry {
-    const char* name;
-    AudioChannelLayout (*create)();
-};
-
-#define KIVMT_CATALOGUE_ENTRY(inName, inLabels) {#inName, &inName},
-const CatalogueEntry kCatalogue[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_CATALOGUE_ENTRY)};
-#undef KIVMT_CATALOGUE_ENTRY
-
-std::string Abbreviation(AudioChannelLabel inLabel) {
-    const detail::AudioChannelLabelInfo* info = detail::FindAudioChannelLabelInfo(inLabel);
-    return info ? std::string(info->mAbbreviation) : std::to_string(static_cast<std::int32_t>(inLabel));
-}
-
-std::string Join(const AudioChannelLayout& inLayout, std::string_view inSeparator) {
-    std::string out;
-    for (std::size_t i = 0; i < inLayout.size(); ++i) {
-        if (i != 0) out += inSeparator;
-        out += Abbreviation(inLayout[i].mChannelLabel);
-    }
-    return out;
-}
-
-std::string Lower(std::string_view inText) {
-    std::string out(inText);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// The factory name without "Create", the "ChannelLayout" (or "Layout", "Channel") ending and
-// underscores at either end: "Stereo", "Broadcast51", "7_1Itu", "SMPTEDigitalCinema6", "L_R_C".
-std::string ShortName(std::string_view inName) {
-    std::string_view name = inName.substr(6);
-    for (const std::string_view suffix : {std::string_view("ChannelLayout"), std::string_view("Layout"), std::string_view("Channel")}) {
-        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
-            name.remove_suffix(suffix.size());
-            break;
-        }
-    }
-    while (!name.empty() && name.front() == '_') name.remove_prefix(1);
-    while (!name.empty() && name.back() == '_') name.remove_suffix(1);
-    return std::string(name);
-}
-
-std::string ValidAbbreviations() {
-    std::string out;
-    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
-        if (!out.empty()) out += ' ';
-        out += info.mAbbreviation;
-    }
-    return out;
-}
-
-const CatalogueEntry* FindFactory(std::string_view inText) {
-    for (const CatalogueEntry& entry : kCatalogue) {
-        if (inText == entry.name) return &entry;
-    }
-    const std::string lower = Lower(inText);
-    for (const CatalogueEntry& entry : kCatalogue) {
-        if (lower == Lower(ShortName(entry.name))) return &entry;
-    }
-    return nullptr;
-}
-
-// A catalogue name (the factory name or its short form, any case), or abbreviations joined by
-// commas, case-sensitive ("L,R,C,LFE,Ls,Rs"; "*" is a discrete channel).
-AudioChannelLayout ParseLayout(std::string_view inText, std::string& outName) {
-    std::vector<std::string_view> words;
-    for (std::size_t pos = 0;;) {
-        const std::size_t comma = inText.find(',', pos);
-        words.push_back(inText.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
-        if (comma == std::string_view::npos) break;
-        pos = comma + 1;
-    }
-    if (words.size() == 1) {
-        if (const CatalogueEntry* entry = FindFactory(inText)) {
-            outName = entry->name;
-            return entry->create();
-        }
-    }
-    AudioChannelLayout layout;
-    for (const std::string_view word : words) {
-        const int row = detail::AudioChannelLabelRowOfAbbreviation(word);
-        if (row >= 0) {
-            layout.push_back({detail::kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel});
-            continue;
-        }
-        std::string hint;
-        for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
-            if (Lower(info.mAbbreviation) == Lower(word)) hint = " (labels are case-sensitive: did you mean '" + std::string(info.mAbbreviation) + "'?)";
-        }
-        if (words.size() == 1) {
-            throw UsageError("unknown layout '" + std::string(inText) + "'" + hint +
-                             ": expected a catalogue name (see kivmt layouts) or labels joined by commas from: " +
-                             ValidAbbreviations());
-        }
-        throw UsageError("unknown channel label '" + std::string(word) + "' in '" + std::string(inText) + "'" + hint +
-                         "; the labels are: " + ValidAbbreviations());
-    }
-    return layout;
-}
 
 std::string Coefficient(double inValue, bool inJson) {
     char buffer[32];
@@ -154,7 +50,7 @@ int RunLayouts(const Args& inArgs) {
     if (inArgs.Flag("json")) {
         std::cout << "[";
         bool first = true;
-        for (const CatalogueEntry& entry : kCatalogue) {
+        for (const CatalogueEntry& entry : LayoutCatalogue()) {
             const AudioChannelLayout layout = entry.create();
             std::cout << (first ? "\n" : ",\n") << "  {\"name\": " << JsonString(entry.name)
                       << ", \"channels\": " << layout.size() << ", \"labels\": " << JsonLabels(layout) << "}";
@@ -164,8 +60,8 @@ int RunLayouts(const Args& inArgs) {
         return 0;
     }
     std::size_t width = 0;
-    for (const CatalogueEntry& entry : kCatalogue) width = std::max(width, std::string_view(entry.name).size());
-    for (const CatalogueEntry& entry : kCatalogue) {
+    for (const CatalogueEntry& entry : LayoutCatalogue()) width = std::max(width, std::string_view(entry.name).size());
+    for (const CatalogueEntry& entry : LayoutCatalogue()) {
         const AudioChannelLayout layout = entry.create();
         std::string count = std::to_string(layout.size());
         std::cout << Padded(entry.name, width + 2) << std::string(2 - std::min<std::size_t>(2, count.size()), ' ') << count
