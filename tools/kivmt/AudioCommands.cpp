@@ -2,7 +2,6 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -38,9 +37,15 @@ std::string ChannelName(const AudioChannelLayout& inLayout, std::size_t inIndex)
     return std::to_string(inIndex) + ":" + Abbreviation(inLayout[inIndex].mChannelLabel);
 }
 
-std::string Description(const AudioChannelLayout& inLayout, const std::string& inName) {
+// "L R (CreateStereoChannelLayout): Stereo": the labels, the catalogue name, the description.
+std::string LayoutLine(const AudioChannelLayout& inLayout, const std::string& inName) {
     std::string text = inLayout.empty() ? "(no channels)" : Join(inLayout, " ");
-    return inName.empty() ? text : text + " (" + inName + ")";
+    if (!inName.empty()) text += " (" + inName + ")";
+    return text + ": " + ToUTF8(AudioChannelLayoutDescription(inLayout));
+}
+
+std::string JsonDescription(const AudioChannelLayout& inLayout) {
+    return JsonString(ToUTF8(AudioChannelLayoutDescription(inLayout)));
 }
 
 }  // namespace
@@ -53,19 +58,24 @@ int RunLayouts(const Args& inArgs) {
         for (const CatalogueEntry& entry : LayoutCatalogue()) {
             const AudioChannelLayout layout = entry.create();
             std::cout << (first ? "\n" : ",\n") << "  {\"name\": " << JsonString(entry.name)
-                      << ", \"channels\": " << layout.size() << ", \"labels\": " << JsonLabels(layout) << "}";
+                      << ", \"channels\": " << layout.size() << ", \"labels\": " << JsonLabels(layout)
+                      << ", \"description\": " << JsonDescription(layout) << "}";
             first = false;
         }
         std::cout << "\n]\n";
         return 0;
     }
-    std::size_t width = 0;
-    for (const CatalogueEntry& entry : LayoutCatalogue()) width = std::max(width, std::string_view(entry.name).size());
+    std::size_t width = 0, labelsWidth = 0;
+    for (const CatalogueEntry& entry : LayoutCatalogue()) {
+        width = std::max(width, std::string_view(entry.name).size());
+        labelsWidth = std::max(labelsWidth, Join(entry.create(), ",").size());
+    }
     for (const CatalogueEntry& entry : LayoutCatalogue()) {
         const AudioChannelLayout layout = entry.create();
         std::string count = std::to_string(layout.size());
         std::cout << Padded(entry.name, width + 2) << std::string(2 - std::min<std::size_t>(2, count.size()), ' ') << count
-                  << "  " << Join(layout, ",") << '\n';
+                  << "  " << Padded(Join(layout, ","), labelsWidth + 2) << ToUTF8(AudioChannelLayoutDescription(layout))
+                  << '\n';
     }
     return 0;
 }
@@ -81,7 +91,8 @@ int RunMix(const Args& inArgs) {
 
     if (json) {
         std::cout << "{\"source\": " << JsonLabels(source) << ", \"destination\": " << JsonLabels(destination)
-                  << ", \"matrix\": [";
+                  << ", \"source-description\": " << JsonDescription(source)
+                  << ", \"destination-description\": " << JsonDescription(destination) << ", \"matrix\": [";
         for (std::size_t j = 0; j < matrix.size(); ++j) {
             std::cout << (j != 0 ? ", [" : "[");
             for (std::size_t i = 0; i < matrix[j].size(); ++i) std::cout << (i != 0 ? ", " : "") << Coefficient(matrix[j][i], true);
@@ -92,8 +103,8 @@ int RunMix(const Args& inArgs) {
     }
 
     // Rows are destination channels, columns source channels: destination j = Σ m[j][i] · source i.
-    std::cout << "from  " << Description(source, sourceName) << "\n"
-              << "to    " << Description(destination, destinationName) << "\n";
+    std::cout << "from  " << LayoutLine(source, sourceName) << "\n"
+              << "to    " << LayoutLine(destination, destinationName) << "\n";
     std::size_t headWidth = 2, cellWidth = 1;
     for (std::size_t j = 0; j < destination.size(); ++j) headWidth = std::max(headWidth, ChannelName(destination, j).size());
     for (std::size_t i = 0; i < source.size(); ++i) cellWidth = std::max(cellWidth, ChannelName(source, i).size());
@@ -126,6 +137,8 @@ int RunRemap(const Args& inArgs) {
 
     if (inArgs.Flag("json")) {
         std::cout << "{\"source\": " << JsonLabels(source) << ", \"destination\": " << JsonLabels(destination)
+                  << ", \"source-description\": " << JsonDescription(source)
+                  << ", \"destination-description\": " << JsonDescription(destination)
                   << ", \"mapped\": " << (mapped ? "true" : "false");
         if (mapped) {
             std::cout << ", \"mapping\": [";
@@ -136,8 +149,8 @@ int RunRemap(const Args& inArgs) {
         return mapped ? 0 : 1;
     }
 
-    std::cout << "from    " << Description(source, sourceName) << "\n"
-              << "to      " << Description(destination, destinationName) << "\n"
+    std::cout << "from    " << LayoutLine(source, sourceName) << "\n"
+              << "to      " << LayoutLine(destination, destinationName) << "\n"
               << "mapped  " << (mapped ? "true" : "false") << "\n";
     if (!mapped) {
         std::cout << (source.size() != destination.size()

@@ -1,8 +1,6 @@
 // kivmt timecode: between ticks, seconds, frames and timecode text in any display mode and rate.
 #include "Commands.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -94,7 +92,9 @@ int RunTimecode(const Args& inArgs) {
                                   : mode;
     record.Text("timecode", ToUTF8(TimeToTimecode(time, rate, mode, flags)))
         .Text("mode", ModeText(shown))
+        .Text("mode-description", ToUTF8(TimeDisplayDescription(shown)))
         .Text("rate", RateText(rate))
+        .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
         .Number("ticks", time.GetTicks())
         .Number("seconds", static_cast<double>(time.GetTicks()) / static_cast<double>(kTicksPerSecond))
         .Text("ratio", RatioText(TimeToRatioTime(time)))

@@ -2,9 +2,6 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -63,6 +60,7 @@ int RunFormats(const Args& inArgs) {
         Record record;
         record.Number("index", std::int64_t{index++})
             .Text("name", FormatName(*f))
+            .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(*f)))
             .Text("fourcc", FourCCText(f->mFourCC))
             .Text("value", Hex(f->mFourCC, 8))
             .Text("properties", Hex(f->mProperties.GetWord(), 5))
@@ -82,10 +80,11 @@ int RunFormats(const Args& inArgs) {
     }
     // Aligned columns, the decoded fields last.
     std::vector<std::vector<std::string>> rows = {
-        {"#", "name", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
+        {"#", "name", "description", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
     int number = 1;
     for (const PixelFormat* f = kivmediatypes::AllPixelFormatsBegin(); f != kivmediatypes::AllPixelFormatsEnd(); ++f) {
-        rows.push_back({std::to_string(number++), FormatName(*f), FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
+        rows.push_back({std::to_string(number++), FormatName(*f), ToUTF8(kivmediatypes::PixelFormatDescription(*f)),
+                        FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
                         Hex(f->mProperties.GetWord(), 5),
                         std::to_string(kivmediatypes::UncompressedPixelFormatRowBytes(*f, width)),
                         DecodeProperties(f->mProperties)});
@@ -113,8 +112,11 @@ int RunCost(const Args& inArgs) {
     const int cost = kivmediatypes::PixelConversionCost(from.mProperties, to.mProperties, quality);
     Record record;
     record.Text("from", FormatName(from))
+        .Text("from-description", ToUTF8(kivmediatypes::PixelFormatDescription(from)))
         .Text("to", FormatName(to))
+        .Text("to-description", ToUTF8(kivmediatypes::PixelFormatDescription(to)))
         .Number("quality", std::int64_t{quality})
+        .Text("quality-description", ToUTF8(kivmediatypes::RenderQualityDescription(quality)))
         .Number("cost", std::int64_t{cost})
         .Bool("possible", cost < 10000);
     Emit(inArgs, record);
@@ -135,6 +137,7 @@ int RunNearest(const Args& inArgs) {
                                                                        inArgs.Flag("allow-preferred"));
     Record record;
     record.Text("result", FormatName(result))
+        .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(result)))
         .Text("fourcc", FourCCText(result.mFourCC))
         .Text("value", Hex(result.mFourCC, 8))
         .Text("properties", Hex(result.mProperties.GetWord(), 5))
@@ -154,6 +157,7 @@ int RunPar(const Args& inArgs) {
     record.Text("ratio", RatioPair(ratio))
         .Number("value", ratio.ToDouble())
         .Text("text", ToUTF8(ratio.GetDisplayString()))
+        .Text("description", ToUTF8(kivmediatypes::PixelAspectRatioDescription(ratio)))
         .Bool("legacy", kivmediatypes::IsLegacyPixelAspectRatio(ratio))
         .Text("corrected", RatioPair(corrected))
         .Number("width", std::int64_t{width})
