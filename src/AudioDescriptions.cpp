@@ -30,14 +30,20 @@ constexpr auto kLabelMnemonicKeys = detail::LabelKeysOf(KeyUse::kAudioChannelLab
 constexpr auto kLabelAbbreviationKeys = detail::LabelKeysOf(KeyUse::kAudioChannelLabelAbbreviation);
 
 consteval bool EveryLabelHasItsKeys() {
-    for (std::size_t i = 0; i < detail::kAudioChannelLabelCount; ++i) {
-        if (kLabelNameKeys[i] == nullptr || kLabelMnemonicKeys[i] == nullptr) return false;
+    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
+        if (!detail::HasDescriptionKey(KeyUse::kAudioChannelLabel, info.mLabel) ||
+            !detail::HasDescriptionKey(KeyUse::kAudioChannelLabelMnemonic, info.mLabel)) {
+            return false;
+        }
         // Every label but the discrete one, whose "*" is not looked up.
-        if ((kLabelAbbreviationKeys[i] == nullptr) != (i == 0)) return false;
+        if (detail::HasDescriptionKey(KeyUse::kAudioChannelLabelAbbreviation, info.mLabel) ==
+            (info.mLabel == kAudioChannelLabel_Discrete)) {
+            return false;
+        }
     }
     return true;
 }
-static_assert(detail::kAudioChannelLabelTable[0].mLabel == kAudioChannelLabel_Discrete && EveryLabelHasItsKeys());
+static_assert(EveryLabelHasItsKeys());
 
 constexpr const char* kMonoKey = detail::DescriptionKeyOf(KeyUse::kAudioChannelLayout, detail::kLayoutKey_Mono);
 constexpr const char* kNChannelsKey = detail::DescriptionKeyOf(KeyUse::kAudioChannelLayout, detail::kLayoutKey_NChannels);
@@ -48,7 +54,12 @@ constexpr const char* kNineOrMoreKey =
     detail::DescriptionKeyOf(KeyUse::kAudioChannelLayout, detail::kLayoutKey_NineOrMore);
 // The templates by channel count, 1 to 8.
 constexpr auto kCountTemplateKeys = detail::DescriptionKeysByValue<8>(KeyUse::kAudioChannelLayout, 1);
-static_assert(std::find(kCountTemplateKeys.begin(), kCountTemplateKeys.end(), nullptr) == kCountTemplateKeys.end());
+static_assert([]() consteval {
+    for (std::int32_t count = 1; count <= 8; ++count) {
+        if (!detail::HasDescriptionKey(KeyUse::kAudioChannelLayout, count)) return false;
+    }
+    return true;
+}());
 
 constexpr const char* kNoStreamsKey =
     detail::DescriptionKeyOf(KeyUse::kAudioChannelConfiguration, detail::kConfigurationKey_Empty);

@@ -270,38 +270,56 @@ inline constexpr auto kDescriptionKeys =
 
 namespace description_keys {
 
+// The checks read the keys character by character and never compare a key's address (with a
+// sanitizer, the compiler cannot fold the address of an instrumented object).
 consteval std::size_t Length(const char* inText) {
     std::size_t n = 0;
     while (inText[n] != '\0') ++n;
     return n;
 }
 
-// The part of a key before its "=" (the whole key when it has none).
-consteval std::string_view IdOf(std::string_view inKey) { return inKey.substr(0, inKey.find('=')); }
+// The position of the first inChar from inFrom on, or inLength.
+consteval std::size_t Position(const char* inText, std::size_t inLength, char inChar, std::size_t inFrom) {
+    std::size_t i = inFrom;
+    while (i < inLength && inText[i] != inChar) ++i;
+    return i;
+}
 
-// Every key: printable ASCII, the prefix, a non-empty path, exactly one "=", a non-empty text.
-consteval bool EveryKeyIsWellFormed() {
-    for (const DescriptionKey& row : kDescriptionKeys) {
-        const std::string_view key(row.mKey, Length(row.mKey));
-        for (const char c : key) {
-            if (c < 0x20 || c > 0x7E) return false;
-        }
-        if (!key.starts_with(kDescriptionKeyPrefix)) return false;
-        const std::size_t equals = key.find('=');
-        if (equals == std::string_view::npos || key.find('=', equals + 1) != std::string_view::npos) return false;
-        if (equals == kDescriptionKeyPrefix.size() || equals + 1 == key.size()) return false;
+consteval bool SamePrefix(const char* inFirst, const char* inSecond, std::size_t inLength) {
+    for (std::size_t i = 0; i < inLength; ++i) {
+        if (inFirst[i] != inSecond[i]) return false;
     }
     return true;
 }
 
-// No key is listed twice, no two keys with the same path disagree on their text, and no two rows
-// claim the same value of the same description.
+// Every key: printable ASCII, the prefix, a non-empty path, exactly one "=", a non-empty text.
+consteval bool EveryKeyIsWellFormed() {
+    for (const DescriptionKey& row : kDescriptionKeys) {
+        const char* key = row.mKey;
+        const std::size_t length = Length(key);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (key[i] < 0x20 || key[i] > 0x7E) return false;
+        }
+        if (length < kDescriptionKeyPrefix.size() || !SamePrefix(key, kDescriptionKeyPrefix.data(), kDescriptionKeyPrefix.size())) {
+            return false;
+        }
+        const std::size_t equals = Position(key, length, '=', 0);
+        if (equals == length || Position(key, length, '=', equals + 1) != length) return false;
+        if (equals == kDescriptionKeyPrefix.size() || equals + 1 == length) return false;
+    }
+    return true;
+}
+
+// No key is listed twice, no two keys with the same path disagree on their text (no path is listed
+// twice at all), and no two rows claim the same value of the same description.
 consteval bool NoTwoKeysCollide() {
     for (std::size_t i = 0; i < kDescriptionKeys.size(); ++i) {
-        const std::string_view a(kDescriptionKeys[i].mKey, Length(kDescriptionKeys[i].mKey));
+        const char* a = kDescriptionKeys[i].mKey;
+        const std::size_t pathA = Position(a, Length(a), '=', 0);
         for (std::size_t j = i + 1; j < kDescriptionKeys.size(); ++j) {
-            const std::string_view b(kDescriptionKeys[j].mKey, Length(kDescriptionKeys[j].mKey));
-            if (IdOf(a) == IdOf(b)) return false;  // the same path twice: a duplicate or a conflict
+            const char* b = kDescriptionKeys[j].mKey;
+            const std::size_t pathB = Position(b, Length(b), '=', 0);
+            if (pathA == pathB && SamePrefix(a, b, pathA)) return false;
             if (kDescriptionKeys[i].mUse == kDescriptionKeys[j].mUse &&
                 kDescriptionKeys[i].mValue == kDescriptionKeys[j].mValue) {
                 return false;
@@ -317,6 +335,14 @@ static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");
 
 }  // namespace description_keys
+
+// True when a description has a key for the value or role.
+consteval bool HasDescriptionKey(KeyUse inUse, std::int32_t inValue) {
+    for (const DescriptionKey& row : kDescriptionKeys) {
+        if (row.mUse == inUse && row.mValue == inValue) return true;
+    }
+    return false;
+}
 
 // The key of a description's value or role; a missing key does not compile.
 consteval const char* DescriptionKeyOf(KeyUse inUse, std::int32_t inValue) {

@@ -45,14 +45,16 @@ constexpr auto kFixedFormatKeys = detail::DescriptionKeysByValue<16>(KeyUse::kPi
 constexpr const char* kSizeKey = detail::DescriptionKeyOf(KeyUse::kVideoFrameSize, detail::kSizeKey_WithoutRatio);
 constexpr const char* kSizeWithRatioKey = detail::DescriptionKeyOf(KeyUse::kVideoFrameSize, detail::kSizeKey_WithRatio);
 
-template <std::size_t N>
-consteval bool AllPresent(const std::array<const char*, N>& inKeys) {
-    for (const char* key : inKeys) {
-        if (key == nullptr) return false;
+consteval bool EveryValueHasAKey(KeyUse inUse, std::int32_t inFirst, std::int32_t inLast) {
+    for (std::int32_t v = inFirst; v <= inLast; ++v) {
+        if (!detail::HasDescriptionKey(inUse, v)) return false;
     }
     return true;
 }
-static_assert(AllPresent(kFieldTypeKeys) && AllPresent(kRenderQualityKeys) && AllPresent(kNamedRatioKeys));
+static_assert(EveryValueHasAKey(KeyUse::kFieldType, kFieldType_Invalid, kFieldType_Any));
+static_assert(EveryValueHasAKey(KeyUse::kRenderQuality, kRenderQuality_Draft, kRenderQuality_Max));
+static_assert(EveryValueHasAKey(KeyUse::kPixelAspectRatio, 0, detail::kNamedPixelAspectRatios.size() - 1));
+static_assert(EveryValueHasAKey(KeyUse::kPixelFormat, 9, 12) && EveryValueHasAKey(KeyUse::kPixelFormat, 15, 15));
 
 // The key of inValue in keys that start at inFirst; nullptr outside them.
 template <std::size_t N>
