@@ -313,13 +313,15 @@ consteval bool EveryKeyIsWellFormed() {
 // No key is listed twice, no two keys with the same path disagree on their text (no path is listed
 // twice at all), and no two rows claim the same value of the same description.
 consteval bool NoTwoKeysCollide() {
+    std::array<std::size_t, kDescriptionKeys.size()> paths{};
     for (std::size_t i = 0; i < kDescriptionKeys.size(); ++i) {
-        const char* a = kDescriptionKeys[i].mKey;
-        const std::size_t pathA = Position(a, Length(a), '=', 0);
+        paths[i] = Position(kDescriptionKeys[i].mKey, Length(kDescriptionKeys[i].mKey), '=', 0);
+    }
+    for (std::size_t i = 0; i < kDescriptionKeys.size(); ++i) {
         for (std::size_t j = i + 1; j < kDescriptionKeys.size(); ++j) {
-            const char* b = kDescriptionKeys[j].mKey;
-            const std::size_t pathB = Position(b, Length(b), '=', 0);
-            if (pathA == pathB && SamePrefix(a, b, pathA)) return false;
+            if (paths[i] == paths[j] && SamePrefix(kDescriptionKeys[i].mKey, kDescriptionKeys[j].mKey, paths[i])) {
+                return false;
+            }
             if (kDescriptionKeys[i].mUse == kDescriptionKeys[j].mUse &&
                 kDescriptionKeys[i].mValue == kDescriptionKeys[j].mValue) {
                 return false;
