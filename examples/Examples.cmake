@@ -6,4 +6,5 @@ set(KIVMT_EXAMPLES
     tour/timecode
     tour/video
     tour/audio
+    tour/descriptions
 )

@@ -7,21 +7,6 @@
 
 using namespace kivmediatypes;
 
-namespace {
-
-// A FourCC as text, most significant byte first.
-std::string FourCCText(unsigned int inFourCC) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto byte = static_cast<char>((inFourCC >> shift) & 0xFF);
-        if (byte == 0) break;
-        text += byte;
-    }
-    return text;
-}
-
-}  // namespace
-
 int main() {
     Initialize();
 
@@ -30,7 +15,7 @@ int main() {
     const PixelFormatVector effect{kPixelFormat_VUYA_4444_8u, kPixelFormat_BGRA_4444_32f};
     const PixelFormat chosen =
         SelectNearestPixelFormat(decoder, kPixelFormat_Invalid, effect, kRenderQuality_High, false);
-    std::cout << "pixel format " << FourCCText(chosen.mFourCC) << ", "
+    std::cout << "pixel format " << chosen << ", "
               << UncompressedPixelFormatRowBytes(chosen, 1920) << " bytes a row, "
               << PixelFormatSize(chosen, 1920, 1080) << " bytes a frame\n";
 
@@ -41,7 +26,9 @@ int main() {
     const AudioChannelLayout output = CreateStereoChannelLayout();
     ChannelConversionMatrix downmix;
     ComputeChannelConversionMatrix(clip, output, downmix);
-    std::cout << "downmix (L R C LFE Ls Rs into L R):\n" << std::fixed << std::setprecision(3);
+    std::cout << "downmix " << kivcore::utility::UTF16to8(AudioChannelLayoutDescription(clip)) << " to "
+              << kivcore::utility::UTF16to8(AudioChannelLayoutDescription(output)) << ":\n"
+              << std::fixed << std::setprecision(3);
     for (const auto& row : downmix) {
         for (const double coefficient : row) std::cout << "  " << coefficient;
         std::cout << "\n";
