@@ -269,9 +269,10 @@ bool ReadUsualFields(const char16_t* p, const char16_t* inEnd, HMSFFields& outFi
     // A non-digit wraps to a large value.
     const auto digit = [p](std::ptrdiff_t i) { return static_cast<std::uint32_t>(p[i]) - std::uint32_t{u'0'}; };
     const std::uint32_t h0 = digit(0), h1 = digit(1), m0 = digit(3), m1 = digit(4), s0 = digit(6), s1 = digit(7);
-    const bool fieldsValid = IsFieldSeparator(p[2]) & IsFieldSeparator(p[5]) & IsFieldSeparator(p[8]) & (h0 <= 9) &
-                             (h1 <= 9) & (m0 <= 9) & (m1 <= 9) & (s0 <= 9) & (s1 <= 9);
-    if (!fieldsValid) return false;
+    if (std::max({h0, h1, m0, m1, s0, s1}) > 9 || !IsFieldSeparator(p[2]) || !IsFieldSeparator(p[5]) ||
+        !IsFieldSeparator(p[8])) {
+        return false;
+    }
     std::uint64_t frames = 0;
     for (std::ptrdiff_t i = 9; i < length; ++i) {
         const std::uint32_t d = digit(i);
