@@ -109,45 +109,68 @@ constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { retur
 // A string of exactly inLength characters, to be written over.
 inline kivcore::UTF16String MakeText(std::size_t inLength) { return kivcore::UTF16String(inLength, u'0'); }
 
+// The layout of an HMSF text: which leading fields are written and the digits of each field.
+struct FieldsLayout {
+    bool mHours;
+    bool mMinutes;
+    int mHoursDigits;
+    int mMinutesDigits;
+    int mSecondsDigits;
+    int mFramesDigits;
+};
+
+constexpr int TextLength(char16_t inSign, const FieldsLayout& inLayout) noexcept {
+    return (inSign != 0 ? 1 : 0) + (inLayout.mHours ? inLayout.mHoursDigits + 1 : 0) +
+           (inLayout.mMinutes ? inLayout.mMinutesDigits + 1 : 0) + inLayout.mSecondsDigits + 1 + inLayout.mFramesDigits;
+}
+
+[[gnu::always_inline]] inline void WriteFields(char16_t* p, char16_t inSign, const HMSFFields& inFields,
+                                               std::uint64_t inHours, const FieldsLayout& inLayout,
+                                               char16_t inSeparator, char16_t inFrameSeparator) noexcept {
+    if (inSign != 0) *p++ = inSign;
+    if (inLayout.mHours) {
+        p = WriteDigits(p, inHours, inLayout.mHoursDigits);
+        *p++ = inSeparator;
+    }
+    if (inLayout.mMinutes) {
+        p = WriteDigits(p, inFields.mMinutes, inLayout.mMinutesDigits);
+        *p++ = inSeparator;
+    }
+    p = WriteDigits(p, inFields.mSeconds, inLayout.mSecondsDigits);
+    *p++ = inFrameSeparator;
+    WriteDigits(p, inFields.mFrames, inLayout.mFramesDigits);
+}
+
 // Hours, minutes, seconds and frames with their separators, shaped by the flags, after an optional
-// sign character (0 for none); the frames take inFramesDigits digits. Without trimming the length
-// does not wait for the numbers, so the string is allocated while they are worked out.
-[[gnu::always_inline]] inline kivcore::UTF16String FieldsText(char16_t inSign, const HMSFFields& inFields,
-                                                              char16_t inSeparator, char16_t inFrameSeparator,
-                                                              int inFramesDigits, std::uint32_t inFlags) {
-    const bool trim = (inFlags & kTimecodeFlag_TrimLeadingZeros) != 0;
+// sign character (0 for none); inSplit gives the fields, and the frames take inFramesDigits digits.
+// Without trimming the length does not depend on the numbers, so the string is allocated first and
+// the fields are worked out while the allocation completes.
+template <typename Split>
+[[gnu::always_inline]] inline kivcore::UTF16String FieldsText(char16_t inSign, Split inSplit, char16_t inSeparator,
+                                                              char16_t inFrameSeparator, int inFramesDigits,
+                                                              std::uint32_t inFlags) {
     const bool noHours = (inFlags & kTimecodeFlag_NoHours) != 0;
     // Without a sign a negative time shows 23 minus its hours.
-    const std::uint64_t hours =
-        (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
-    // Leading zero fields are left out when trimming, and the first field written is then unpadded.
-    bool writeHours = !noHours;
-    bool writeMinutes = true;
-    int hoursDigits = 2, minutesDigits = 2, secondsDigits = 2;
-    if (trim) [[unlikely]] {
-        writeHours = !noHours && hours != 0;
-        writeMinutes = inFields.mMinutes != 0 || writeHours;
-        hoursDigits = FieldDigits(hours, false);
-        minutesDigits = FieldDigits(inFields.mMinutes, writeHours);
-        secondsDigits = FieldDigits(inFields.mSeconds, writeMinutes);
+    const auto hoursOf = [inFlags](const HMSFFields& inFields) {
+        return (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
+    };
+    if ((inFlags & kTimecodeFlag_TrimLeadingZeros) == 0) [[likely]] {
+        const FieldsLayout layout{!noHours, true, 2, 2, 2, inFramesDigits};
+        kivcore::UTF16String text = MakeText(static_cast<std::size_t>(TextLength(inSign, layout)));
+        const HMSFFields fields = inSplit();
+        WriteFields(text.data(), inSign, fields, hoursOf(fields), layout, inSeparator, inFrameSeparator);
+        return text;
     }
-    const int length = (inSign != 0 ? 1 : 0) + (writeHours ? hoursDigits + 1 : 0) +
-                       (writeMinutes ? minutesDigits + 1 : 0) + secondsDigits + 1 + inFramesDigits;
-
-    kivcore::UTF16String text = MakeText(static_cast<std::size_t>(length));
-    char16_t* p = text.data();
-    if (inSign != 0) *p++ = inSign;
-    if (writeHours) {
-        p = WriteDigits(p, hours, hoursDigits);
-        *p++ = inSeparator;
-    }
-    if (writeMinutes) {
-        p = WriteDigits(p, inFields.mMinutes, minutesDigits);
-        *p++ = inSeparator;
-    }
-    p = WriteDigits(p, inFields.mSeconds, secondsDigits);
-    *p++ = inFrameSeparator;
-    WriteDigits(p, inFields.mFrames, inFramesDigits);
+    // Leading zero fields are left out, and the first field written is unpadded.
+    const HMSFFields fields = inSplit();
+    const std::uint64_t hours = hoursOf(fields);
+    const bool writeHours = !noHours && hours != 0;
+    const bool writeMinutes = fields.mMinutes != 0 || writeHours;
+    const FieldsLayout layout{writeHours, writeMinutes, FieldDigits(hours, false),
+                              FieldDigits(fields.mMinutes, writeHours), FieldDigits(fields.mSeconds, writeMinutes),
+                              inFramesDigits};
+    kivcore::UTF16String text = MakeText(static_cast<std::size_t>(TextLength(inSign, layout)));
+    WriteFields(text.data(), inSign, fields, hours, layout, inSeparator, inFrameSeparator);
     return text;
 }
 
@@ -161,7 +184,8 @@ kivcore::UTF16String FixedFieldsText(char16_t inSign, TickTime inTime, FrameRate
     constexpr int kWidth = FrameFieldWidth(FrameRate(R.mTicksPerFrame));
     // The frames of a fixed mode, below its nominal rate, always fit the width.
     static_assert(DecimalDigits(R.mNominalFps - 1) <= kWidth);
-    return FieldsText(inSign, detail::SplitFixed<R>(inTime.GetTicks()), kSeparator, kFrameSeparator, kWidth, inFlags);
+    const auto split = [inTime] { return detail::SplitFixed<R>(inTime.GetTicks()); };
+    return FieldsText(inSign, split, kSeparator, kFrameSeparator, kWidth, inFlags);
 }
 
 // The text of audio samples and unknown modes, at the caller's rate.
@@ -169,7 +193,8 @@ kivcore::UTF16String CallerRateFieldsText(char16_t inSign, TickTime inTime, Fram
                                           std::uint32_t inFlags) {
     const int width = FrameFieldWidth(GetFrameRateForTimeDisplay(inMode, inRate));
     const HMSFFields fields = detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
-    return FieldsText(inSign, fields, u':', u':', std::max(width, DecimalDigits(fields.mFrames)), inFlags);
+    const auto split = [&fields] { return fields; };
+    return FieldsText(inSign, split, u':', u':', std::max(width, DecimalDigits(fields.mFrames)), inFlags);
 }
 
 template <std::size_t I>
