@@ -7,8 +7,8 @@
 // The per-thread state is reached once per call through the initial-exec TLS model: a pooled
 // Allocate or Dispose is then a handful of instructions, where the general-dynamic model of a shared
 // library costs a __tls_get_addr call per access (it was most of the time of returning a short
-// string). The state is a couple of hundred bytes, well within the static TLS space the loader keeps
-// for libraries opened later.
+// string). The state stays within 256 bytes, inside the static TLS surplus the loader keeps for
+// libraries opened later (glibc: 512 bytes by default).
 #include <kivcore/Allocator.h>
 
 #include <array>
@@ -53,6 +53,7 @@ struct ThreadState {
     std::size_t mAllocations = 0;
     std::size_t mFailureCountdown = 0;
 };
+static_assert(sizeof(ThreadState) <= 256);
 
 // The thread's state lives in a trivially destructible thread_local; a second thread_local with a
 // destructor returns its blocks at thread exit and marks the state dead, after which Dispose goes
