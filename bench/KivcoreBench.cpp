@@ -48,3 +48,27 @@ void BM_NumberToString(benchmark::State& state) {
 BENCHMARK(BM_NumberToString);
 
 }  // namespace
+
+namespace {
+
+// The allocator's own cost, without any container around it.
+void BM_PoolAllocateDispose(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        void* a = kivcore::utility::SmallBlockAllocator::Allocate(bytes);
+        benchmark::DoNotOptimize(a);
+        kivcore::utility::SmallBlockAllocator::Dispose(a, bytes);
+    }
+}
+void BM_HeapNewDelete(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        void* a = ::operator new(bytes);
+        benchmark::DoNotOptimize(a);
+        ::operator delete(a, bytes);
+    }
+}
+BENCHMARK(BM_PoolAllocateDispose)->Arg(32)->Arg(128);
+BENCHMARK(BM_HeapNewDelete)->Arg(32)->Arg(128);
+
+}  // namespace

@@ -39,9 +39,7 @@ std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream,
 }
 
 std::ostream& operator<<(std::ostream& ioStream, const FrameRate& inRate) {
-    kivcore::oUTF16StringStream wide;
-    wide << inRate;
-    const kivcore::UTF8String text = kivcore::utility::UTF16to8(wide.str());
+    const kivcore::UTF8String text = kivcore::utility::UTF16to8(RateText(inRate));
     return ioStream << std::string_view(text.data(), text.size());
 }
 

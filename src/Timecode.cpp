@@ -1,12 +1,14 @@
-// Timecode text: formatting and parsing in every display mode. Both work in fixed local buffers and
-// write digits by hand; formatting allocates only the returned string.
+// Timecode text: formatting and parsing in every display mode, digits written and read by hand.
+// Formatting allocates only the returned string (at its exact length); parsing allocates nothing.
 #include <kivmediatypes/Timecode.h>
 
 #include "TimecodeArithmetic.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -40,9 +42,11 @@ constexpr bool IsStreamSpace(char16_t c) noexcept { return c == u' ' || (c >= u'
 
 // ---------------------------------------------------------------------------------------------------
 // Formatting.
-
-// The longest text: "+", "-", 19 digits of feet, "+", "0" and 20 digits of frames.
-constexpr std::size_t kMaxTextLength = 48;
+//
+// A text is measured before it is written: its length follows from the numbers and the flags, so the
+// returned string is allocated once at its exact length and the characters go straight into it. (A
+// text staged in a local buffer costs more to copy than to write: the copy's wide loads wait for the
+// narrow stores that filled the buffer.)
 
 // The digits of the frame field: those of the mode's whole frames per second, f, padded to 2 for
 // 11 to 109, 3 to 1099, 4 to 10999 and 5 to 109999; none at 10 or less or from 110000. f ≥ a exactly
@@ -67,111 +71,196 @@ static_assert(FrameFieldWidth(kFrameRate_Video10) == 0 && FrameFieldWidth(kFrame
 
 constexpr char16_t Digit(std::uint64_t inValue) noexcept { return static_cast<char16_t>(u'0' + inValue); }
 
-// The two decimal digits of 0 to 99.
-struct DigitPairs {
-    char16_t mTens[100];
-    char16_t mUnits[100];
+// The number of decimal digits of a value (1 for 0).
+constexpr int DecimalDigits(std::uint64_t inValue) noexcept {
+    int digits = 1;
+    for (; inValue >= 100; inValue /= 100) digits += 2;
+    return inValue >= 10 ? digits + 1 : digits;
+}
+static_assert(DecimalDigits(0) == 1 && DecimalDigits(9) == 1 && DecimalDigits(10) == 2 && DecimalDigits(99) == 2 &&
+              DecimalDigits(100) == 3 && DecimalDigits(999) == 3 && DecimalDigits(1000) == 4 &&
+              DecimalDigits(std::numeric_limits<std::uint64_t>::max()) == 20);
+
+// The two decimal digits of 0 to 99, stored together.
+struct DigitPair {
+    char16_t mDigits[2];
 };
-constexpr DigitPairs kDigitPairs = [] {
-    DigitPairs pairs{};
-    for (std::uint64_t v = 0; v < 100; ++v) {
-        pairs.mTens[v] = Digit(v / 10);
-        pairs.mUnits[v] = Digit(v % 10);
-    }
+constexpr auto kDigitPairs = [] {
+    std::array<DigitPair, 100> pairs{};
+    for (std::uint64_t v = 0; v < 100; ++v) pairs[v] = {{Digit(v / 10), Digit(v % 10)}};
     return pairs;
 }();
 
-// inValue in decimal, zero-padded to inWidth digits.
-char16_t* WriteDecimal(char16_t* p, std::uint64_t inValue, int inWidth) noexcept {
-    char16_t digits[20];
-    char16_t* first = digits + 20;
-    do {
-        *--first = Digit(inValue % 10);
-        inValue /= 10;
-    } while (inValue != 0);
-    for (auto n = digits + 20 - first; n < inWidth; ++n) *p++ = u'0';
-    while (first != digits + 20) *p++ = *first++;
-    return p;
-}
-
-char16_t* WriteSigned(char16_t* p, std::int64_t inValue) noexcept {
-    if (inValue < 0) *p++ = u'-';
-    return WriteDecimal(p, detail::UnsignedAbs(inValue), 0);
-}
-
-// A field: two digits when padded, else as few as it needs.
-inline char16_t* WriteField(char16_t* p, std::uint64_t inValue, bool inPadded) noexcept {
-    if (inValue >= 100) [[unlikely]] return WriteDecimal(p, inValue, 0);
-    if (inPadded || inValue >= 10) *p++ = kDigitPairs.mTens[inValue];
-    *p++ = kDigitPairs.mUnits[inValue];
-    return p;
-}
-
-// Hours, minutes, seconds and frames with their separators, shaped by the flags.
-[[gnu::always_inline]] inline char16_t* WriteFields(char16_t* p, const HMSFFields& inFields, char16_t inSeparator,
-                                                    char16_t inFrameSeparator, int inFrameWidth,
-                                                    std::uint32_t inFlags) noexcept {
-    const bool trim = (inFlags & kTimecodeFlag_TrimLeadingZeros) != 0;
-    bool written = false;
-    if ((inFlags & kTimecodeFlag_NoHours) == 0) {
-        // Without a sign a negative time shows 23 minus its hours.
-        const std::uint64_t hours =
-            (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
-        if (hours != 0 || !trim) {
-            p = WriteField(p, hours, !trim);
-            *p++ = inSeparator;
-            written = true;
-        }
+// inValue in exactly inDigits decimal digits, zero-padded (inDigits is at least its digit count).
+inline char16_t* WriteDigits(char16_t* p, std::uint64_t inValue, int inDigits) noexcept {
+    char16_t* end = p + inDigits;
+    if (inDigits == 2 && inValue < 100) [[likely]] {
+        std::memcpy(p, kDigitPairs[inValue].mDigits, sizeof(DigitPair));
+        return end;
     }
-    if (inFields.mMinutes != 0 || !trim || written) {
-        p = WriteField(p, inFields.mMinutes, !trim || written);
+    for (char16_t* q = end; q != p; inValue /= 10) *--q = Digit(inValue % 10);
+    return end;
+}
+
+// The digits of an hours, minutes or seconds field (below 100, as every split gives them): two when
+// padded, else as few as it needs.
+constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { return inPadded || inValue >= 10 ? 2 : 1; }
+
+// A string of exactly inLength characters, to be written over.
+inline kivcore::UTF16String MakeText(std::size_t inLength) { return kivcore::UTF16String(inLength, u'0'); }
+
+// The layout of an HMSF text: which leading fields are written and the digits of each field.
+struct FieldsLayout {
+    bool mHours;
+    bool mMinutes;
+    int mHoursDigits;
+    int mMinutesDigits;
+    int mSecondsDigits;
+    int mFramesDigits;
+};
+
+constexpr int TextLength(char16_t inSign, const FieldsLayout& inLayout) noexcept {
+    return (inSign != 0 ? 1 : 0) + (inLayout.mHours ? inLayout.mHoursDigits + 1 : 0) +
+           (inLayout.mMinutes ? inLayout.mMinutesDigits + 1 : 0) + inLayout.mSecondsDigits + 1 + inLayout.mFramesDigits;
+}
+
+[[gnu::always_inline]] inline void WriteFields(char16_t* p, char16_t inSign, const HMSFFields& inFields,
+                                               std::uint64_t inHours, const FieldsLayout& inLayout,
+                                               char16_t inSeparator, char16_t inFrameSeparator) noexcept {
+    if (inSign != 0) *p++ = inSign;
+    if (inLayout.mHours) {
+        p = WriteDigits(p, inHours, inLayout.mHoursDigits);
         *p++ = inSeparator;
-        written = true;
     }
-    p = WriteField(p, inFields.mSeconds, !trim || written);
+    if (inLayout.mMinutes) {
+        p = WriteDigits(p, inFields.mMinutes, inLayout.mMinutesDigits);
+        *p++ = inSeparator;
+    }
+    p = WriteDigits(p, inFields.mSeconds, inLayout.mSecondsDigits);
     *p++ = inFrameSeparator;
-    if (inFrameWidth == 2 && inFields.mFrames < 100) return WriteField(p, inFields.mFrames, true);
-    return WriteDecimal(p, inFields.mFrames, inFrameWidth);
+    WriteDigits(p, inFields.mFrames, inLayout.mFramesDigits);
 }
 
-using FieldsWriter = char16_t* (*)(char16_t*, TickTime, FrameRate, TimeDisplay, std::uint32_t) noexcept;
+// Hours, minutes, seconds and frames with their separators, shaped by the flags, after an optional
+// sign character (0 for none); inSplit gives the fields, and the frames take inFramesDigits digits.
+// Without trimming the length does not depend on the numbers, so the string is allocated first and
+// the fields are worked out while the allocation completes.
+template <typename Split>
+[[gnu::always_inline]] inline kivcore::UTF16String FieldsText(char16_t inSign, Split inSplit, char16_t inSeparator,
+                                                              char16_t inFrameSeparator, int inFramesDigits,
+                                                              std::uint32_t inFlags) {
+    const bool noHours = (inFlags & kTimecodeFlag_NoHours) != 0;
+    // Without a sign a negative time shows 23 minus its hours.
+    const auto hoursOf = [inFlags](const HMSFFields& inFields) {
+        return (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
+    };
+    if ((inFlags & kTimecodeFlag_TrimLeadingZeros) == 0) [[likely]] {
+        const FieldsLayout layout{!noHours, true, 2, 2, 2, inFramesDigits};
+        kivcore::UTF16String text = MakeText(static_cast<std::size_t>(TextLength(inSign, layout)));
+        const HMSFFields fields = inSplit();
+        WriteFields(text.data(), inSign, fields, hoursOf(fields), layout, inSeparator, inFrameSeparator);
+        return text;
+    }
+    // Leading zero fields are left out, and the first field written is unpadded.
+    const HMSFFields fields = inSplit();
+    const std::uint64_t hours = hoursOf(fields);
+    const bool writeHours = !noHours && hours != 0;
+    const bool writeMinutes = fields.mMinutes != 0 || writeHours;
+    const FieldsLayout layout{writeHours, writeMinutes, FieldDigits(hours, false),
+                              FieldDigits(fields.mMinutes, writeHours), FieldDigits(fields.mSeconds, writeMinutes),
+                              inFramesDigits};
+    kivcore::UTF16String text = MakeText(static_cast<std::size_t>(TextLength(inSign, layout)));
+    WriteFields(text.data(), inSign, fields, hours, layout, inSeparator, inFrameSeparator);
+    return text;
+}
 
-// The fields of a mode with a rate of its own: split and widths known at compile time.
+using FieldsFormatter = kivcore::UTF16String (*)(char16_t, TickTime, FrameRate, TimeDisplay, std::uint32_t);
+
+// The text of a mode with a rate of its own: split, separators and width known at compile time.
 template <TimeDisplayRow R>
-char16_t* WriteFixedFields(char16_t* p, TickTime inTime, FrameRate, TimeDisplay, std::uint32_t inFlags) noexcept {
+kivcore::UTF16String FixedFieldsText(char16_t inSign, TickTime inTime, FrameRate, TimeDisplay, std::uint32_t inFlags) {
     constexpr char16_t kSeparator = IsTimeDisplayDropFrame(R.mMode) ? u';' : u':';
     constexpr char16_t kFrameSeparator = R.mMode == kTimeDisplay_Milliseconds ? u'.' : kSeparator;
     constexpr int kWidth = FrameFieldWidth(FrameRate(R.mTicksPerFrame));
-    return WriteFields(p, detail::SplitFixed<R>(inTime.GetTicks()), kSeparator, kFrameSeparator, kWidth, inFlags);
+    // The frames of a fixed mode, below its nominal rate, always fit the width.
+    static_assert(DecimalDigits(R.mNominalFps - 1) <= kWidth);
+    const auto split = [inTime] { return detail::SplitFixed<R>(inTime.GetTicks()); };
+    return FieldsText(inSign, split, kSeparator, kFrameSeparator, kWidth, inFlags);
 }
 
-// The fields of audio samples, feet+frames split as HMSF, and unknown modes, at the caller's rate.
-char16_t* WriteCallerRateFields(char16_t* p, TickTime inTime, FrameRate inRate, TimeDisplay inMode,
-                                std::uint32_t inFlags) noexcept {
+// The text of audio samples and unknown modes, at the caller's rate.
+kivcore::UTF16String CallerRateFieldsText(char16_t inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode,
+                                          std::uint32_t inFlags) {
     const int width = FrameFieldWidth(GetFrameRateForTimeDisplay(inMode, inRate));
-    return WriteFields(p, detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inMode), u':', u':', width, inFlags);
+    const HMSFFields fields = detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
+    const auto split = [&fields] { return fields; };
+    return FieldsText(inSign, split, u':', u':', std::max(width, DecimalDigits(fields.mFrames)), inFlags);
 }
 
 template <std::size_t I>
-consteval FieldsWriter FieldsWriterOf() {
+consteval FieldsFormatter FieldsFormatterOf() {
     if constexpr (detail::kTimeDisplayRows[I].mRate == detail::TimeDisplayRate::kFixed) {
-        return &WriteFixedFields<detail::kTimeDisplayRows[I]>;
+        return &FixedFieldsText<detail::kTimeDisplayRows[I]>;
     } else {
-        return &WriteCallerRateFields;
+        return &CallerRateFieldsText;
     }
 }
 template <std::size_t... I>
-consteval std::array<FieldsWriter, sizeof...(I)> MakeFieldsWriters(std::index_sequence<I...>) {
-    return {FieldsWriterOf<I>()...};
+consteval std::array<FieldsFormatter, sizeof...(I)> MakeFieldsFormatters(std::index_sequence<I...>) {
+    return {FieldsFormatterOf<I>()...};
 }
-constexpr auto kFieldsWriters = MakeFieldsWriters(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
+constexpr auto kFieldsFormatters = MakeFieldsFormatters(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
 
-char16_t* WriteHMSF(char16_t* p, TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) noexcept {
+kivcore::UTF16String HMSFText(char16_t inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode,
+                              std::uint32_t inFlags) {
     const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
-    const FieldsWriter write = row != nullptr
-                                   ? kFieldsWriters[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]
-                                   : &WriteCallerRateFields;
-    return write(p, inTime, inRate, inMode, inFlags);
+    const FieldsFormatter format =
+        row != nullptr ? kFieldsFormatters[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]
+                       : &CallerRateFieldsText;
+    return format(inSign, inTime, inRate, inMode, inFlags);
+}
+
+// A signed frame count in decimal, after an optional sign character.
+kivcore::UTF16String FrameCountText(char16_t inSign, std::int64_t inCount) {
+    const std::uint64_t magnitude = detail::UnsignedAbs(inCount);
+    const int digits = DecimalDigits(magnitude);
+    kivcore::UTF16String text =
+        MakeText(static_cast<std::size_t>((inSign != 0 ? 1 : 0) + (inCount < 0 ? 1 : 0) + digits));
+    char16_t* p = text.data();
+    if (inSign != 0) *p++ = inSign;
+    if (inCount < 0) *p++ = u'-';
+    WriteDigits(p, magnitude, digits);
+    return text;
+}
+
+// Feet "+" frames, the frames at least two digits; a negative time gets a "-" whatever the flags.
+kivcore::UTF16String FeetFramesText(char16_t inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
+    const std::int64_t n = inTime.ToFrame64(inRate);
+    std::int64_t feet = n / FramesPerFoot(inMode);
+    std::int64_t frames = n % FramesPerFoot(inMode);
+    const bool negative = inTime < kTime_Zero;
+    if (negative) {
+        feet = -feet;
+        frames = -frames;
+    }
+    // With a negative rate the parts themselves may be negative; each then carries its own "-".
+    const std::uint64_t feetMagnitude = detail::UnsignedAbs(feet);
+    const std::uint64_t framesMagnitude = detail::UnsignedAbs(frames);
+    const int feetDigits = DecimalDigits(feetMagnitude);
+    const int framesDigits = DecimalDigits(framesMagnitude);
+    const int length = (inSign != 0 ? 1 : 0) + (negative ? 1 : 0) + (feet < 0 ? 1 : 0) + feetDigits + 1 +
+                       (frames < 10 ? 1 : 0) + (frames < 0 ? 1 : 0) + framesDigits;
+    kivcore::UTF16String text = MakeText(static_cast<std::size_t>(length));
+    char16_t* p = text.data();
+    if (inSign != 0) *p++ = inSign;
+    if (negative) *p++ = u'-';
+    if (feet < 0) *p++ = u'-';
+    p = WriteDigits(p, feetMagnitude, feetDigits);
+    *p++ = u'+';
+    if (frames < 10) *p++ = u'0';
+    if (frames < 0) *p++ = u'-';
+    WriteDigits(p, framesMagnitude, framesDigits);
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -196,6 +285,32 @@ constexpr std::uint64_t FrameDivisor(FrameRate inModeRate) noexcept {
     return 100;
 }
 
+// The usual shape, two digits each of hours, minutes and seconds and 1 to 18 digits of frames, one
+// separator before each field but the first ("01:02:03:04", "00;01;00;02", "00:01:01.005"), read
+// without the general scanner into the fields it would give. False for any other text.
+bool ReadUsualFields(const char16_t* p, const char16_t* inEnd, HMSFFields& outFields) noexcept {
+    const std::ptrdiff_t length = inEnd - p;
+    if (length < 10 || length > 27) return false;
+    // A non-digit wraps to a large value.
+    const auto digit = [p](std::ptrdiff_t i) { return static_cast<std::uint32_t>(p[i]) - std::uint32_t{u'0'}; };
+    const std::uint32_t h0 = digit(0), h1 = digit(1), m0 = digit(3), m1 = digit(4), s0 = digit(6), s1 = digit(7);
+    if (std::max({h0, h1, m0, m1, s0, s1}) > 9 || !IsFieldSeparator(p[2]) || !IsFieldSeparator(p[5]) ||
+        !IsFieldSeparator(p[8])) {
+        return false;
+    }
+    std::uint64_t frames = 0;
+    for (std::ptrdiff_t i = 9; i < length; ++i) {
+        const std::uint32_t d = digit(i);
+        if (d > 9) return false;
+        frames = frames * 10 + d;
+    }
+    outFields.mHours = h0 * 10 + h1;
+    outFields.mMinutes = m0 * 10 + m1;
+    outFields.mSeconds = s0 * 10 + s1;
+    outFields.mFrames = frames;
+    return true;
+}
+
 Parsed ParseHMSF(const char16_t* p, const char16_t* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
     bool negative = false;
     if (*p == u'-') {
@@ -205,6 +320,10 @@ Parsed ParseHMSF(const char16_t* p, const char16_t* inEnd, FrameRate inRate, Tim
         ++p;
     }
     if (p == inEnd) return kMalformed;
+    if (HMSFFields usual; inMode != kTimeDisplay_Frames && ReadUsualFields(p, inEnd, usual)) [[likely]] {
+        usual.mNegative = negative;
+        return {true, negative, detail::JoinTime(usual, inRate, inMode).GetTicks()};
+    }
     const bool leadingSeparator = IsFieldSeparator(*p);
     if (leadingSeparator && ++p == inEnd) return kMalformed;
 
@@ -326,30 +445,12 @@ kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate, TimeDispl
     const std::uint32_t flags = inFlags.Get();
     if ((flags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
     const bool showSign = (flags & kTimecodeFlag_ShowSign) != 0;
-
-    char16_t buffer[kMaxTextLength];
-    char16_t* p = buffer;
-    if (showSign && inTime > kTime_Zero) *p++ = u'+';
-    if (mode == kTimeDisplay_Frames) {
-        p = WriteSigned(p, inTime.ToFrame64(inRate));
-    } else if (IsFeetFrames(mode)) {
-        const std::int64_t n = inTime.ToFrame64(inRate);
-        std::int64_t feet = n / FramesPerFoot(mode);
-        std::int64_t frames = n % FramesPerFoot(mode);
-        if (inTime < kTime_Zero) {
-            feet = -feet;
-            frames = -frames;
-            *p++ = u'-';
-        }
-        p = WriteSigned(p, feet);
-        *p++ = u'+';
-        if (frames < 10) *p++ = u'0';
-        p = WriteSigned(p, frames);
-    } else {
-        if (showSign && inTime < kTime_Zero) *p++ = u'-';
-        p = WriteHMSF(p, inTime, inRate, mode, flags);
-    }
-    return kivcore::UTF16String(buffer, static_cast<std::size_t>(p - buffer));
+    // A frame count carries its own "-", feet+frames write theirs whatever the flags.
+    const char16_t plus = showSign && inTime > kTime_Zero ? u'+' : char16_t(0);
+    if (mode == kTimeDisplay_Frames) return FrameCountText(plus, inTime.ToFrame64(inRate));
+    if (IsFeetFrames(mode)) return FeetFramesText(plus, inTime, inRate, mode);
+    const char16_t sign = showSign && inTime < kTime_Zero ? u'-' : plus;
+    return HMSFText(sign, inTime, inRate, mode, flags);
 }
 
 TickTime TimecodeToTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,

@@ -76,24 +76,25 @@ constexpr HMSFFields SplitDropFrame(std::int64_t inTicks) noexcept {
     constexpr auto kFps = static_cast<std::uint32_t>(C.mNominalFps);
     static_assert(C.mFramesPerHour == 6 * C.mFramesPerTenMinutes);
 
+    constexpr auto kDropped = static_cast<std::uint32_t>(C.mDroppedLabels);
+
     HMSFFields out;
     out.mNegative = inTicks < 0;
-    auto n = static_cast<std::uint32_t>(UnsignedAbs(inTicks / C.mTicksPerFrame));
-    // Whole blocks of ten minutes give the hours and the tens of minutes.
+    const auto n = static_cast<std::uint32_t>(UnsignedAbs(inTicks) / static_cast<std::uint64_t>(C.mTicksPerFrame));
+    // Whole blocks of ten minutes give the hours and the tens of minutes; j is the frame within its block.
     const std::uint32_t blocks = n / kTen;
-    n -= blocks * kTen;
-    std::uint32_t minutes = 10 * (blocks % 6);
-    if (n >= kTenth) {
-        // Past the first minute of the block: k more minutes, and n becomes the label position within
-        // its minute, which starts at the first label kept (2 at 29.97).
-        const std::uint32_t k = (n - kTenth) / kMinute + 1;
-        minutes += k;
-        n -= kMinute * k;
-    }
+    const std::uint32_t j = n - blocks * kTen;
+    // The minute within the block: the first has kTenth frames, the others kMinute, and the frame's
+    // label is j plus the labels dropped before it, kDropped per minute past the first. Counted in
+    // labels, every minute of the block has kTenth (60 seconds of kFps).
+    static_assert(kTenth - kMinute == kDropped);
+    const std::uint32_t minute = j >= kDropped ? (j - kDropped) / kMinute : 0;
+    const std::uint32_t label = j + kDropped * minute;
+    const std::uint32_t second = label / kFps;  // of the block
     out.mHours = blocks / 6 % 24;
-    out.mMinutes = minutes;
-    out.mSeconds = n / kFps;
-    out.mFrames = n % kFps;
+    out.mMinutes = 10 * (blocks % 6) + minute;
+    out.mSeconds = second - 60 * minute;
+    out.mFrames = label - kFps * second;
     return out;
 }
 

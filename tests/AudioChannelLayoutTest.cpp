@@ -165,23 +165,40 @@ TEST(AudioChannelLayout, EveryLabelNamedFactoryReturnsTheLabelsOfItsName) {
 
 TEST(AudioChannelLayout, NamedLayouts) {
     struct Case { AudioChannelLayout (*create)(); const char* labels; };
+    // Every named layout: their names do not spell their labels, so each is pinned here.
     const Case cases[] = {
         {CreateMonoChannelLayout, "*"},  // a discrete channel, not a centre
         {CreateStereoChannelLayout, "L R"},
         {CreateMatrixStereoChannelLayout, "Lt Rt"},
+        {CreateQuadraphonicChannelLayout, "L R Ls Rs"},
         {CreateAmbisonicsBFormatChannelLayout, "W X Y Z"},
+        {CreatePentagonalChannelLayout, "L R Ls Rs C"},
         {CreateBroadcast51ChannelLayout, "L R C LFE Ls Rs"},
         {Create51ChannelLayout, "L R C LFE Ls Rs"},
         {CreateLegacy51ChannelLayout, "L R Ls Rs C LFE"},
+        {CreateHexagonalChannelLayout, "L R Ls Rs C Cs"},
         {Create7_1ChannelLayout, "L R C LFE Ls Rs Lc Rc"},
+        {Create7_1EMagicChannelLayout, "L R Ls Rs C LFE Lc Rc"},
         {Create7_1ItuChannelLayout, "L R C LFE Ls Rs Rls Rrs"},
         {Create7_1MpegChannelLayout, "C Lc Rc L R Ls Rs LFE"},
+        {CreateCubeChannelLayout, "L R Ls Rs Vhl Vhr Tbl Tbr"},
+        {CreateOctagonalChannelLayout, "L R Ls Rs C Cs Lsd Rsd"},
         {CreateSmpteDtvChannelLayout, "L R C LFE Ls Rs Lt Rt"},
+        {Create_VST_7_1_Cine_Center_High_Layout, "L R C LFE Ls Rs Cs Vhc"},
+        {Create_VST_7_1_Cine_Front_High_Layout, "L R C LFE Ls Rs Vhl Vhr"},
+        {Create_VST_7_1_Cine_Side_High_Layout, "L R C LFE Ls Rs Tsl Tsr"},
         {Create_VST_7_1_Cine_Top_Center_Layout, "L R C LFE Ls Rs Cs Ts"},
+        {CreateVST10_2ChannelLayout, "L R C LFE Ls Rs Vhl Vhc Vhr Tbl Tbr LFE2"},
         {CreateVST10_2_PlusChannelLayout, "L R C LFE Ls Rs Lc Rc Vhl Vhc Vhr Tbl Tbr LFE2"},
         {CreateSMPTEDigitalCinema1Channel, "* * C * * * * * * * * * * * * *"},
+        {CreateSMPTEDigitalCinema2Channel, "Lt Rt * * * * * * * * * * * * * *"},
+        {CreateSMPTEDigitalCinema4Channel, "L R C * Cs * * * * * * * * * * *"},
+        {CreateSMPTEDigitalCinema6Channel, "L R C LFE Ls Rs * * * * * * * * * *"},
         {CreateSMPTEDigitalCinema7Channel, "L R C LFE Ls Rs * * Cs * * * * * * *"},
+        {CreateSMPTEDigitalCinema8Channel, "L R C LFE Ls Rs Lc Rc * * * * * * * *"},
+        {CreateSMPTEDigitalCinema9Channel, "L R C LFE Ls Rs Lc Rc Cs * * * * * * *"},
     };
+    EXPECT_EQ(std::size(cases) + 58, Catalogue().size());
     for (const Case& c : cases) EXPECT_EQ(Text(c.create()), c.labels);
 
     // The digital-cinema layouts always have 16 channels.

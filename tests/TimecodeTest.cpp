@@ -570,6 +570,47 @@ TEST(Timecode, ParsesEachMode) {
     }
 }
 
+// The usual shape, two digits each of hours, minutes and seconds and up to 18 frame digits, is read
+// directly; texts just outside that shape go through the general reader. Both give the same fields.
+TEST(Timecode, UsualShapeAndItsNeighboursReadAlike) {
+    const struct { const char* text; std::uint64_t h, m, s, f; bool negative; } valid[] = {
+        {"01:02:03:04", 1, 2, 3, 4, false},
+        {"01:02:03:4", 1, 2, 3, 4, false},
+        {"01;02.03:04", 1, 2, 3, 4, false},
+        {"-01:02:03:04", 1, 2, 3, 4, true},
+        {"+23:59:59:29", 23, 59, 59, 29, false},
+        {"99:99:99:99", 99, 99, 99, 99, false},
+        {"01:02:03:123456789012345678", 1, 2, 3, 123456789012345678, false},
+        {"01:02:03:1234567890123456789", 1, 2, 3, 1234567890123456789, false},
+        {"01:02:03:", 1, 2, 3, 0, false},
+        {"1:02:03:04", 1, 2, 3, 4, false},
+        {"01:02:3:04", 1, 2, 3, 4, false},
+        {"001:02:03:04", 1, 2, 3, 4, false},
+    };
+    const char* const malformed[] = {"01:02:03:0a", "01:02:03:04:", "01:02:03;;4", "0a:02:03:04", "01:02:03:-4",
+                                     "01-02:03:04", "01:02:03:04 ", "01:02:03:04\u0661"};
+    const struct { FrameRate rate; TimeDisplay mode; } modes[] = {
+        {kFrameRate_VideoPAL, kTimeDisplay_25Timecode},
+        {kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode},
+        {kFrameRate_Audio48000, kTimeDisplay_AudioSamples},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        for (const auto& v : valid) {
+            SCOPED_TRACE(v.text);
+            EXPECT_EQ(Parse(v.text, m.rate, m.mode),
+                      HMSFToTime(static_cast<std::uint32_t>(v.h), static_cast<std::uint32_t>(v.m),
+                                 static_cast<std::uint32_t>(v.s), v.f, v.negative, m.rate, m.mode));
+        }
+        for (const char* text : malformed) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(Parse(text, m.rate, m.mode), kTime_Invalid);
+        }
+        // Frame counts take no separators after the first character, whatever the shape.
+        EXPECT_EQ(Parse("01:02:03:04", m.rate, kTimeDisplay_Frames), kTime_Invalid);
+    }
+}
+
 TEST(Timecode, MalformedTextIsInvalid) {
     const struct { const char* text; TimeDisplay mode; } cases[] = {
         {"1:2:3:4:5", kTimeDisplay_25Timecode},

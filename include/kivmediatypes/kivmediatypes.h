@@ -6,6 +6,7 @@
 #include <kivmediatypes/AudioChannelLayout.h>
 #include <kivmediatypes/AudioFormat.h>
 #include <kivmediatypes/ChannelMap.h>
+#include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
 #include <kivmediatypes/PixelAspectRatio.h>

@@ -3,6 +3,12 @@
 // Blocks freed on a thread go to that thread's lists (up to kMaxCachedPerClass each); a list is
 // handed back to the heap when its thread exits. Blocks never carry a header: Dispose is given the
 // byte count, which names the class. Sanitizer builds pool nothing, so every block is checked.
+//
+// The per-thread state is reached once per call through the initial-exec TLS model: a pooled
+// Allocate or Dispose is then a handful of instructions, where the general-dynamic model of a shared
+// library costs a __tls_get_addr call per access (it was most of the time of returning a short
+// string). The state stays within 256 bytes, inside the static TLS surplus the loader keeps for
+// libraries opened later (glibc: 512 bytes by default).
 #include <kivcore/Allocator.h>
 
 #include <array>
@@ -41,37 +47,46 @@ struct ThreadState {
 #if KIVCORE_POOL
     std::array<FreeBlock*, kClassCount> mHeads{};
     std::array<std::uint32_t, kClassCount> mCounts{};
+    bool mReaperArmed = false;
+    bool mDead = false;  // the lists have been handed back at thread exit
 #endif
     std::size_t mAllocations = 0;
     std::size_t mFailureCountdown = 0;
 };
+static_assert(sizeof(ThreadState) <= 256);
 
 // The thread's state lives in a trivially destructible thread_local; a second thread_local with a
-// destructor returns its blocks at thread exit and marks it dead, after which Dispose goes straight
-// to the heap (objects destroyed later during thread exit may still release blocks).
-thread_local ThreadState tState;
+// destructor returns its blocks at thread exit and marks the state dead, after which Dispose goes
+// straight to the heap (objects destroyed later during thread exit may still release blocks).
+#if defined(__GNUC__) && !defined(_WIN32)
+#  define KIVCORE_INITIAL_EXEC_TLS [[gnu::tls_model("initial-exec")]]
+#else
+#  define KIVCORE_INITIAL_EXEC_TLS
+#endif
+KIVCORE_INITIAL_EXEC_TLS thread_local ThreadState tState;
 
 #if KIVCORE_POOL
-thread_local bool tStateDead = false;
-
 struct ThreadStateReaper {
     ~ThreadStateReaper() {
+        ThreadState& state = tState;
         for (std::size_t c = 0; c < kClassCount; ++c) {
-            for (FreeBlock* b = tState.mHeads[c]; b != nullptr;) {
+            for (FreeBlock* b = state.mHeads[c]; b != nullptr;) {
                 FreeBlock* next = b->mNext;
                 ::operator delete(static_cast<void*>(b));
                 b = next;
             }
-            tState.mHeads[c] = nullptr;
-            tState.mCounts[c] = 0;
+            state.mHeads[c] = nullptr;
+            state.mCounts[c] = 0;
         }
-        tStateDead = true;
+        state.mDead = true;
     }
 };
 
-void ArmReaper() noexcept {
+// Registers the reaper of the calling thread, once (the first time a block is cached).
+[[gnu::noinline]] void ArmReaper(ThreadState& ioState) noexcept {
     thread_local ThreadStateReaper tReaper;
     (void)tReaper;
+    ioState.mReaperArmed = true;
 }
 #endif
 
@@ -83,7 +98,7 @@ void* SmallBlockAllocator::Allocate(std::size_t inBytes) {
     ++state.mAllocations;
     if (inBytes == 0) inBytes = 1;
 #if KIVCORE_POOL
-    if (inBytes <= kMaxSmallBlock && !tStateDead) {
+    if (inBytes <= kMaxSmallBlock && !state.mDead) {
         const std::size_t c = ClassOf(inBytes);
         if (FreeBlock* b = state.mHeads[c]) {
             state.mHeads[c] = b->mNext;
@@ -100,11 +115,11 @@ void SmallBlockAllocator::Dispose(void* inBlock, std::size_t inBytes) noexcept {
     if (inBlock == nullptr) return;
 #if KIVCORE_POOL
     if (inBytes == 0) inBytes = 1;
-    if (inBytes <= kMaxSmallBlock && !tStateDead) {
-        ThreadState& state = tState;
+    ThreadState& state = tState;
+    if (inBytes <= kMaxSmallBlock && !state.mDead) {
         const std::size_t c = ClassOf(inBytes);
         if (state.mCounts[c] < kMaxCachedPerClass) {
-            if (state.mCounts[c] == 0) ArmReaper();
+            if (!state.mReaperArmed) [[unlikely]] ArmReaper(state);
             auto* b = static_cast<FreeBlock*>(inBlock);
             b->mNext = state.mHeads[c];
             state.mHeads[c] = b;

@@ -1,8 +1,12 @@
 #include "Cli.h"
 
+#include "../../src/AudioChannelLabelTable.h"
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -151,6 +155,12 @@ std::string JsonString(std::string_view inText) {
     return out + "\"";
 }
 
+std::string Lower(std::string_view inText) {
+    std::string lower(inText);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
 }  // namespace kivmt
 
 namespace kivmt {
@@ -211,6 +221,325 @@ void Emit(const Args& inArgs, const Record& inRecord) {
     } else {
         std::cout << inRecord.Format(inArgs.Json());
     }
+}
+
+}  // namespace kivmt
+
+// ---- Values ---------------------------------------------------------------------------------------
+
+namespace kivmt {
+namespace {
+
+using kivmediatypes::PixelAspectRatio;
+using kivmediatypes::PixelFormat;
+
+struct KnownFormat {
+    const char* name;  // the constant's suffix, BGRA_4444_8u
+    const char* text;  // the FourCC's text, bgra
+    PixelFormat format;
+};
+
+#define KIVMT_KNOWN_FORMAT(inSuffix, inFourCC, inText, inProperties) \
+    {#inSuffix, inText, kivmediatypes::kPixelFormat_##inSuffix},
+constexpr KnownFormat kKnownFormats[] = {KIVMT_KNOWN_PIXEL_FORMATS(KIVMT_KNOWN_FORMAT)};
+#undef KIVMT_KNOWN_FORMAT
+
+const char kFormatHint[] = "a FourCC such as bgra, a name such as BGRA_4444_8u, a value such as 0x61726762, "
+                           "any or invalid; kivmt formats lists them";
+
+}  // namespace
+
+std::string Hex(std::uint32_t inValue, int inDigits) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%0*X", inDigits, inValue);
+    return buffer;
+}
+
+std::string FourCCText(std::uint32_t inFourCC) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        const auto c = static_cast<unsigned char>(inFourCC >> (8 * i));
+        text += std::isprint(c) ? static_cast<char>(c) : '.';
+    }
+    return text;
+}
+
+std::string FormatName(const PixelFormat& inFormat) {
+    for (const KnownFormat& k : kKnownFormats) {
+        if (k.format == inFormat) return k.name;
+    }
+    if (inFormat == kivmediatypes::kPixelFormat_Any) return "Any";
+    if (inFormat == kivmediatypes::kPixelFormat_Invalid) return "Invalid";
+    return FourCCText(inFormat.mFourCC);
+}
+
+PixelFormat ParseFormat(std::string_view inText) {
+    const std::string lower = Lower(inText);
+    if (lower == "any") return kivmediatypes::kPixelFormat_Any;
+    if (lower == "invalid" || inText == "badf") return kivmediatypes::kPixelFormat_Invalid;
+    for (const KnownFormat& k : kKnownFormats) {
+        if (inText == k.text) return k.format;
+    }
+    const std::string_view suffix =
+        lower.rfind("kpixelformat_", 0) == 0 ? std::string_view(lower).substr(13) : std::string_view(lower);
+    for (const KnownFormat& k : kKnownFormats) {
+        if (suffix == Lower(k.name)) return k.format;
+    }
+    if (lower.size() > 2 && lower.compare(0, 2, "0x") == 0) {
+        std::uint32_t value = 0;
+        const char* begin = lower.data() + 2;
+        const char* end = lower.data() + lower.size();
+        const auto result = std::from_chars(begin, end, value, 16);
+        if (result.ec != std::errc() || result.ptr != end) {
+            throw UsageError("'" + std::string(inText) + "' is not a 32-bit hexadecimal FourCC");
+        }
+        if (value == kivmediatypes::kPixelFormatFourCC_Any) return kivmediatypes::kPixelFormat_Any;
+        if (value == kivmediatypes::kPixelFormatFourCC_Invalid) return kivmediatypes::kPixelFormat_Invalid;
+        for (const KnownFormat& k : kKnownFormats) {
+            if (k.format.mFourCC == value) return k.format;
+        }
+        throw UsageError("unknown pixel format FourCC " + Hex(value, 8) + " ('" + FourCCText(value) +
+                         "'); expected " + kFormatHint);
+    }
+    std::vector<const KnownFormat*> matches;
+    for (const KnownFormat& k : kKnownFormats) {
+        if (lower == Lower(k.text)) matches.push_back(&k);
+    }
+    if (matches.size() == 1) return matches.front()->format;
+    if (matches.size() > 1) {
+        std::string list;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            list += (i == 0 ? "" : i + 1 == matches.size() ? " or " : ", ");
+            list += std::string(matches[i]->text) + " (" + matches[i]->name + ")";
+        }
+        throw UsageError("'" + std::string(inText) + "' could be " + list + ": give the FourCC in its exact case or the name");
+    }
+    throw UsageError("unknown pixel format '" + std::string(inText) + "'; expected " + kFormatHint);
+}
+
+kivmediatypes::PixelFormatVector ParseFormatList(std::string_view inText) {
+    kivmediatypes::PixelFormatVector list;
+    std::size_t start = 0;
+    while (start < inText.size()) {
+        const std::size_t comma = std::min(inText.find(',', start), inText.size());
+        const std::string_view item = inText.substr(start, comma - start);
+        if (item.empty()) throw UsageError("empty format name in the list '" + std::string(inText) + "'");
+        list.push_back(ParseFormat(item));
+        start = comma + 1;
+    }
+    return list;
+}
+
+kivmediatypes::RenderQuality ParseQuality(std::string_view inText) {
+    struct Name { const char* name; kivmediatypes::RenderQuality quality; };
+    constexpr Name kNames[] = {
+        {"draft", kivmediatypes::kRenderQuality_Draft}, {"low", kivmediatypes::kRenderQuality_Low},
+        {"medium", kivmediatypes::kRenderQuality_Medium}, {"high", kivmediatypes::kRenderQuality_High},
+        {"max", kivmediatypes::kRenderQuality_Max},
+    };
+    const std::string lower = Lower(inText);
+    for (const Name& n : kNames) {
+        if (lower == n.name) return n.quality;
+    }
+    const std::int64_t value = ParseInt64(inText, "a render quality (1 to 5, or draft, low, medium, high, max)");
+    if (value < 1 || value > 5) throw UsageError("render quality " + std::string(inText) + " is outside 1 to 5");
+    return static_cast<kivmediatypes::RenderQuality>(value);
+}
+
+std::string RatioPair(const PixelAspectRatio& inRatio) {
+    return std::to_string(inRatio.GetNumerator()) + "/" + std::to_string(inRatio.GetDenominator());
+}
+
+PixelAspectRatio ParseRatio(std::string_view inText) {
+    struct Name { const char* name; PixelAspectRatio ratio; };
+    const Name kNames[] = {
+        {"square", kivmediatypes::kPixelAspectRatio_Square},     {"dvntsc", kivmediatypes::kPixelAspectRatio_DVNTSC},
+        {"dvntscwide", kivmediatypes::kPixelAspectRatio_DVNTSCWide}, {"dvpal", kivmediatypes::kPixelAspectRatio_DVPAL},
+        {"dvpalwide", kivmediatypes::kPixelAspectRatio_DVPALWide}, {"anamorphic", kivmediatypes::kPixelAspectRatio_Anamorphic},
+        {"hdanamorphic1080", kivmediatypes::kPixelAspectRatio_HDAnamorphic1080},
+        {"dvcprohd", kivmediatypes::kPixelAspectRatio_DVCProHD}, {"unknown", kivmediatypes::kPixelAspectRatio_Unknown},
+        {"any", kivmediatypes::kPixelAspectRatio_Any},
+    };
+    const std::string lower = Lower(inText);
+    for (const Name& n : kNames) {
+        if (lower == n.name) return n.ratio;
+    }
+    const std::size_t slash = inText.find_first_of("/:");
+    const auto term = [&](std::string_view inTerm) {
+        unsigned int value = 0;
+        const auto result = std::from_chars(inTerm.data(), inTerm.data() + inTerm.size(), value);
+        if (result.ec != std::errc() || result.ptr != inTerm.data() + inTerm.size() || inTerm.empty()) {
+            throw UsageError("'" + std::string(inText) +
+                             "' is not a pixel aspect ratio (expected n/d with unsigned 32-bit terms, e.g. 10/11, "
+                             "or a name such as square, dvntsc, dvpalwide)");
+        }
+        return value;
+    };
+    if (slash == std::string_view::npos) return PixelAspectRatio(term(inText), 1);
+    return PixelAspectRatio(term(inText.substr(0, slash)), term(inText.substr(slash + 1)));
+}
+
+namespace {
+
+using kivmediatypes::TimeDisplay;
+
+struct ModeName { const char* name; TimeDisplay mode; };
+constexpr ModeName kModeNames[] = {
+    {"24", kivmediatypes::kTimeDisplay_24Timecode},             {"25", kivmediatypes::kTimeDisplay_25Timecode},
+    {"2997drop", kivmediatypes::kTimeDisplay_2997DropTimecode}, {"drop", kivmediatypes::kTimeDisplay_2997DropTimecode},
+    {"df", kivmediatypes::kTimeDisplay_2997DropTimecode},       {"2997ndf", kivmediatypes::kTimeDisplay_2997NonDropTimecode},
+    {"ndf", kivmediatypes::kTimeDisplay_2997NonDropTimecode},   {"30", kivmediatypes::kTimeDisplay_30Timecode},
+    {"50", kivmediatypes::kTimeDisplay_50Timecode},             {"5994drop", kivmediatypes::kTimeDisplay_5994DropTimecode},
+    {"5994ndf", kivmediatypes::kTimeDisplay_5994NonDropTimecode}, {"60", kivmediatypes::kTimeDisplay_60Timecode},
+    {"frames", kivmediatypes::kTimeDisplay_Frames},             {"23976", kivmediatypes::kTimeDisplay_23976Timecode},
+    {"23.976", kivmediatypes::kTimeDisplay_23976Timecode},      {"16mm", kivmediatypes::kTimeDisplay_16mmFeetFrames},
+    {"35mm", kivmediatypes::kTimeDisplay_35mmFeetFrames},       {"48", kivmediatypes::kTimeDisplay_48Timecode},
+    {"samples", kivmediatypes::kTimeDisplay_AudioSamples},      {"ms", kivmediatypes::kTimeDisplay_Milliseconds},
+    {"auto", kivmediatypes::kTimeDisplay_FromFrameRate},
+};
+
+}  // namespace
+
+const char* const kModeList =
+    "24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976, 16mm, 35mm, 48, "
+    "samples, ms, auto, or a mode value (100-113, 200, 201, 999)";
+
+std::string ModeText(TimeDisplay inMode) {
+    for (const ModeName& m : kModeNames) {
+        if (m.mode == inMode) return std::string(m.name) + " (" + std::to_string(inMode) + ")";
+    }
+    return std::to_string(inMode);
+}
+
+TimeDisplay ParseMode(std::string_view inText) {
+    const std::string lower = Lower(inText);
+    for (const ModeName& m : kModeNames) {
+        if (lower == m.name) return m.mode;
+    }
+    std::int32_t value = 0;
+    const auto result = std::from_chars(lower.data(), lower.data() + lower.size(), value);
+    const bool known = (value >= 100 && value <= 113) || value == 200 || value == 201 || value == 999;
+    if (result.ec == std::errc() && result.ptr == lower.data() + lower.size() && known) return static_cast<TimeDisplay>(value);
+    throw UsageError("unknown mode '" + std::string(inText) + "' (expected " + kModeList + ")");
+}
+
+// ---- Channel layouts ------------------------------------------------------------------------------
+
+namespace {
+
+using kivmediatypes::AudioChannelLabel;
+using kivmediatypes::AudioChannelLayout;
+namespace detail = kivmediatypes::detail;
+
+#define KIVMT_CATALOGUE_ENTRY(inName, inLabels) {#inName, &kivmediatypes::inName},
+const CatalogueEntry kCatalogue[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_CATALOGUE_ENTRY)};
+#undef KIVMT_CATALOGUE_ENTRY
+
+// The factory name without "Create", the "ChannelLayout" (or "Layout", "Channel") ending and
+// underscores at either end: "Stereo", "Broadcast51", "7_1Itu", "SMPTEDigitalCinema6", "L_R_C".
+std::string ShortName(std::string_view inName) {
+    std::string_view name = inName.substr(6);
+    for (const std::string_view suffix : {std::string_view("ChannelLayout"), std::string_view("Layout"), std::string_view("Channel")}) {
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
+            name.remove_suffix(suffix.size());
+            break;
+        }
+    }
+    while (!name.empty() && name.front() == '_') name.remove_prefix(1);
+    while (!name.empty() && name.back() == '_') name.remove_suffix(1);
+    return std::string(name);
+}
+
+const CatalogueEntry* FindFactory(std::string_view inText) {
+    for (const CatalogueEntry& entry : kCatalogue) {
+        if (inText == entry.name) return &entry;
+    }
+    const std::string lower = Lower(inText);
+    for (const CatalogueEntry& entry : kCatalogue) {
+        if (lower == Lower(ShortName(entry.name))) return &entry;
+    }
+    return nullptr;
+}
+
+// The hint for a label that differs from a real one only in case.
+std::string CaseHint(std::string_view inWord) {
+    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
+        if (Lower(info.mAbbreviation) == Lower(inWord)) {
+            return " (labels are case-sensitive: did you mean '" + std::string(info.mAbbreviation) + "'?)";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::span<const CatalogueEntry> LayoutCatalogue() { return kCatalogue; }
+
+std::string Abbreviation(AudioChannelLabel inLabel) {
+    const detail::AudioChannelLabelInfo* info = detail::FindAudioChannelLabelInfo(inLabel);
+    return info ? std::string(info->mAbbreviation) : std::to_string(static_cast<std::int32_t>(inLabel));
+}
+
+std::string Join(const AudioChannelLayout& inLayout, std::string_view inSeparator) {
+    std::string out;
+    for (std::size_t i = 0; i < inLayout.size(); ++i) {
+        if (i != 0) out += inSeparator;
+        out += Abbreviation(inLayout[i].mChannelLabel);
+    }
+    return out;
+}
+
+std::string ValidAbbreviations() {
+    std::string out;
+    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
+        if (!out.empty()) out += ' ';
+        out += info.mAbbreviation;
+    }
+    return out;
+}
+
+AudioChannelLabel ParseLabel(std::string_view inText) {
+    const int row = detail::AudioChannelLabelRowOfAbbreviation(inText);
+    if (row >= 0) return detail::kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel;
+    std::int32_t value = 0;
+    const auto result = std::from_chars(inText.data(), inText.data() + inText.size(), value);
+    if (result.ec == std::errc() && result.ptr == inText.data() + inText.size() && !inText.empty()) {
+        return static_cast<AudioChannelLabel>(value);
+    }
+    throw UsageError("unknown channel label '" + std::string(inText) + "'" + CaseHint(inText) +
+                     "; expected an abbreviation (" + ValidAbbreviations() + ") or a label value");
+}
+
+AudioChannelLayout ParseLayout(std::string_view inText, std::string& outName) {
+    std::vector<std::string_view> words;
+    for (std::size_t pos = 0;;) {
+        const std::size_t comma = inText.find(',', pos);
+        words.push_back(inText.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        if (comma == std::string_view::npos) break;
+        pos = comma + 1;
+    }
+    if (words.size() == 1) {
+        if (const CatalogueEntry* entry = FindFactory(inText)) {
+            outName = entry->name;
+            return entry->create();
+        }
+    }
+    AudioChannelLayout layout;
+    for (const std::string_view word : words) {
+        const int row = detail::AudioChannelLabelRowOfAbbreviation(word);
+        if (row >= 0) {
+            layout.push_back({detail::kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel});
+            continue;
+        }
+        if (words.size() == 1) {
+            throw UsageError("unknown layout '" + std::string(inText) + "'" + CaseHint(word) +
+                             ": expected a catalogue name (see kivmt layouts) or labels joined by commas from: " +
+                             ValidAbbreviations());
+        }
+        throw UsageError("unknown channel label '" + std::string(word) + "' in '" + std::string(inText) + "'" +
+                         CaseHint(word) + "; the labels are: " + ValidAbbreviations());
+    }
+    return layout;
 }
 
 }  // namespace kivmt

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,65 @@ kivcore::UTF16String ToUTF16(std::string_view inText);
 std::string RateText(const kivmediatypes::FrameRate& inRate);
 // inText as a JSON string literal.
 std::string JsonString(std::string_view inText);
+// inText in lower case (ASCII).
+std::string Lower(std::string_view inText);
+
+}  // namespace kivmt
+
+// The library's values as every verb reads and names them: one parser per kind of value, so that
+// "kivmt describe format bgra" and "kivmt cost bgra vuya" accept the same words.
+namespace kivmt {
+
+// A pixel format: the constant's suffix (BGRA_4444_8u, any case, with or without kPixelFormat_),
+// the FourCC's text (exact case first, then any case where only one format matches), a 0x value,
+// any, invalid.
+kivmediatypes::PixelFormat ParseFormat(std::string_view inText);
+// A comma-separated list of formats; an empty text is an empty list.
+kivmediatypes::PixelFormatVector ParseFormatList(std::string_view inText);
+// The name kivmt prints for a format: the constant's suffix, "Any", "Invalid", or the FourCC's text.
+std::string FormatName(const kivmediatypes::PixelFormat& inFormat);
+// The four characters of a FourCC, first character in the least significant byte; '.' for bytes
+// that are not printable.
+std::string FourCCText(std::uint32_t inFourCC);
+// "0x" and inDigits upper-case hexadecimal digits.
+std::string Hex(std::uint32_t inValue, int inDigits);
+
+// A render quality: 1 to 5, or draft, low, medium, high, max.
+kivmediatypes::RenderQuality ParseQuality(std::string_view inText);
+
+// A pixel aspect ratio: "n/d" (or "n:d") with unsigned 32-bit terms, or a standard's name (square,
+// dvntsc, dvntscwide, dvpal, dvpalwide, anamorphic, hdanamorphic1080, dvcprohd, unknown, any).
+kivmediatypes::PixelAspectRatio ParseRatio(std::string_view inText);
+// "10/11".
+std::string RatioPair(const kivmediatypes::PixelAspectRatio& inRatio);
+
+// A time display mode by name (24, drop, ndf, 35mm, samples, ms, auto, ...) or value (100-113,
+// 200, 201, 999).
+kivmediatypes::TimeDisplay ParseMode(std::string_view inText);
+// The names ParseMode accepts, for help texts and errors.
+extern const char* const kModeList;
+// The first name of a mode and its value: "drop (102)".
+std::string ModeText(kivmediatypes::TimeDisplay inMode);
+
+// A channel layout: a catalogue name (the factory name or its short form, any case), or labels
+// joined by commas, case-sensitive ("L,R,C,LFE,Ls,Rs"; "*" is a discrete channel). outName receives
+// the factory's name for a catalogue layout, and is left alone otherwise.
+kivmediatypes::AudioChannelLayout ParseLayout(std::string_view inText, std::string& outName);
+// A channel label by abbreviation (case-sensitive, "*" for discrete) or by value.
+kivmediatypes::AudioChannelLabel ParseLabel(std::string_view inText);
+// The abbreviation of a label, or its value when it is not a member.
+std::string Abbreviation(kivmediatypes::AudioChannelLabel inLabel);
+// The abbreviations of a layout joined by inSeparator.
+std::string Join(const kivmediatypes::AudioChannelLayout& inLayout, std::string_view inSeparator);
+// Every abbreviation, separated by spaces.
+std::string ValidAbbreviations();
+
+// The parameterless layout factories of the catalogue, in catalogue order.
+struct CatalogueEntry {
+    const char* name;
+    kivmediatypes::AudioChannelLayout (*create)();
+};
+std::span<const CatalogueEntry> LayoutCatalogue();
 
 }  // namespace kivmt
 

@@ -28,5 +28,8 @@ int RunTimecode(const Args& inArgs);
 int RunLayouts(const Args& inArgs);
 int RunMix(const Args& inArgs);
 int RunRemap(const Args& inArgs);
+// Descriptions and their keys.
+int RunDescribe(const Args& inArgs);
+int RunKeys(const Args& inArgs);
 
 }  // namespace kivmt

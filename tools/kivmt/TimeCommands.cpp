@@ -23,6 +23,7 @@ int RunTime(const Args& inArgs) {
         ceil.AlignToFrameCeil(r);
         nearest.AlignToNearestFrame(r);
         record.Text("rate", RateText(r))
+            .Text("rate-description", ToUTF8(kivmediatypes::FrameRateDescription(r)))
             .Number("frame", time.ToFrame64(r))
             .Number("aligned", floor.GetTicks())
             .Number("aligned-ceil", ceil.GetTicks())
@@ -48,7 +49,8 @@ int RunRate(const Args& inArgs) {
     record.Number("ticks-per-frame", rate.GetTicksPerFrame())
         .Number("fps", fps)
         .Text("ratio", ratio)
-        .Text("text", RateText(rate));
+        .Text("text", RateText(rate))
+        .Text("description", ToUTF8(kivmediatypes::FrameRateDescription(rate)));
     Emit(inArgs, record);
     return 0;
 }

@@ -1,8 +1,6 @@
 // kivmt timecode: between ticks, seconds, frames and timecode text in any display mode and rate.
 #include "Commands.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -11,46 +9,6 @@ namespace kivmt {
 namespace {
 
 using namespace kivmediatypes;
-
-struct ModeName { const char* name; TimeDisplay mode; };
-constexpr ModeName kModeNames[] = {
-    {"24", kTimeDisplay_24Timecode},           {"25", kTimeDisplay_25Timecode},
-    {"2997drop", kTimeDisplay_2997DropTimecode}, {"drop", kTimeDisplay_2997DropTimecode},
-    {"df", kTimeDisplay_2997DropTimecode},     {"2997ndf", kTimeDisplay_2997NonDropTimecode},
-    {"ndf", kTimeDisplay_2997NonDropTimecode}, {"30", kTimeDisplay_30Timecode},
-    {"50", kTimeDisplay_50Timecode},           {"5994drop", kTimeDisplay_5994DropTimecode},
-    {"5994ndf", kTimeDisplay_5994NonDropTimecode}, {"60", kTimeDisplay_60Timecode},
-    {"frames", kTimeDisplay_Frames},           {"23976", kTimeDisplay_23976Timecode},
-    {"23.976", kTimeDisplay_23976Timecode},    {"16mm", kTimeDisplay_16mmFeetFrames},
-    {"35mm", kTimeDisplay_35mmFeetFrames},     {"48", kTimeDisplay_48Timecode},
-    {"samples", kTimeDisplay_AudioSamples},    {"ms", kTimeDisplay_Milliseconds},
-    {"auto", kTimeDisplay_FromFrameRate},
-};
-
-constexpr const char* kModeList =
-    "24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976, 16mm, 35mm, 48, "
-    "samples, ms, auto, or a mode value (100-113, 200, 201, 999)";
-
-// The first name of a mode, for output.
-std::string ModeText(TimeDisplay inMode) {
-    for (const ModeName& m : kModeNames) {
-        if (m.mode == inMode) return std::string(m.name) + " (" + std::to_string(inMode) + ")";
-    }
-    return std::to_string(inMode);
-}
-
-TimeDisplay ParseMode(const std::string& inText) {
-    std::string lower(inText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const ModeName& m : kModeNames) {
-        if (lower == m.name) return m.mode;
-    }
-    std::int32_t value = 0;
-    const auto result = std::from_chars(lower.data(), lower.data() + lower.size(), value);
-    const bool known = (value >= 100 && value <= 113) || value == 200 || value == 201 || value == 999;
-    if (result.ec == std::errc() && result.ptr == lower.data() + lower.size() && known) return static_cast<TimeDisplay>(value);
-    throw UsageError("unknown mode '" + inText + "' (expected " + kModeList + ")");
-}
 
 // Decimal seconds, read exactly: "61.005" is 61005/1000 s, rounded to the nearest tick.
 TickTime ParseSeconds(const std::string& inText) {
@@ -134,7 +92,9 @@ int RunTimecode(const Args& inArgs) {
                                   : mode;
     record.Text("timecode", ToUTF8(TimeToTimecode(time, rate, mode, flags)))
         .Text("mode", ModeText(shown))
+        .Text("mode-description", ToUTF8(TimeDisplayDescription(shown)))
         .Text("rate", RateText(rate))
+        .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
         .Number("ticks", time.GetTicks())
         .Number("seconds", static_cast<double>(time.GetTicks()) / static_cast<double>(kTicksPerSecond))
         .Text("ratio", RatioText(TimeToRatioTime(time)))

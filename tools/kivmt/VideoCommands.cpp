@@ -2,9 +2,6 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -15,50 +12,6 @@ namespace {
 using kivmediatypes::PixelAspectRatio;
 using kivmediatypes::PixelFormat;
 using kivmediatypes::PixelFormatProperties;
-
-struct KnownFormat {
-    const char* name;  // the constant's suffix, BGRA_4444_8u
-    const char* text;  // the FourCC's text, bgra
-    PixelFormat format;
-};
-
-#define KIVMT_KNOWN_FORMAT(inSuffix, inFourCC, inText, inProperties) \
-    {#inSuffix, inText, kivmediatypes::kPixelFormat_##inSuffix},
-constexpr KnownFormat kKnownFormats[] = {KIVMT_KNOWN_PIXEL_FORMATS(KIVMT_KNOWN_FORMAT)};
-#undef KIVMT_KNOWN_FORMAT
-
-std::string Lower(std::string_view inText) {
-    std::string lower(inText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string Hex(std::uint32_t inValue, int inDigits) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%0*X", inDigits, inValue);
-    return buffer;
-}
-
-// The four characters of a FourCC, first character in the least significant byte; '.' for bytes
-// that are not printable.
-std::string FourCCText(std::uint32_t inFourCC) {
-    std::string text;
-    for (int i = 0; i < 4; ++i) {
-        const auto c = static_cast<unsigned char>(inFourCC >> (8 * i));
-        text += std::isprint(c) ? static_cast<char>(c) : '.';
-    }
-    return text;
-}
-
-// The name kivmt prints for a format: the constant's suffix, "Any", "Invalid", or the FourCC's text.
-std::string FormatName(const PixelFormat& inFormat) {
-    for (const KnownFormat& k : kKnownFormats) {
-        if (k.format == inFormat) return k.name;
-    }
-    if (inFormat == kivmediatypes::kPixelFormat_Any) return "Any";
-    if (inFormat == kivmediatypes::kPixelFormat_Invalid) return "Invalid";
-    return FourCCText(inFormat.mFourCC);
-}
 
 // The fields of a property word, as "YUV 8u, 601 video, alpha 1, sampling 0, fixed 0".
 std::string DecodeProperties(const PixelFormatProperties& p) {
@@ -79,85 +32,10 @@ std::string DecodeProperties(const PixelFormatProperties& p) {
     return text;
 }
 
-const char kFormatHint[] = "a FourCC such as bgra, a name such as BGRA_4444_8u, a value such as 0x61726762, "
-                           "any or invalid; kivmt formats lists them";
-
-// A format by name: the constant's suffix (any case, with or without kPixelFormat_), the FourCC's
-// text (exact case first, then any case where only one format matches), a 0x value, any, invalid.
-PixelFormat ParseFormat(std::string_view inText) {
-    const std::string lower = Lower(inText);
-    if (lower == "any") return kivmediatypes::kPixelFormat_Any;
-    if (lower == "invalid" || inText == "badf") return kivmediatypes::kPixelFormat_Invalid;
-    for (const KnownFormat& k : kKnownFormats) {
-        if (inText == k.text) return k.format;
-    }
-    const std::string_view suffix =
-        lower.rfind("kpixelformat_", 0) == 0 ? std::string_view(lower).substr(13) : std::string_view(lower);
-    for (const KnownFormat& k : kKnownFormats) {
-        if (suffix == Lower(k.name)) return k.format;
-    }
-    if (lower.size() > 2 && lower.compare(0, 2, "0x") == 0) {
-        std::uint32_t value = 0;
-        const char* begin = lower.data() + 2;
-        const char* end = lower.data() + lower.size();
-        const auto result = std::from_chars(begin, end, value, 16);
-        if (result.ec != std::errc() || result.ptr != end) {
-            throw UsageError("'" + std::string(inText) + "' is not a 32-bit hexadecimal FourCC");
-        }
-        if (value == kivmediatypes::kPixelFormatFourCC_Any) return kivmediatypes::kPixelFormat_Any;
-        if (value == kivmediatypes::kPixelFormatFourCC_Invalid) return kivmediatypes::kPixelFormat_Invalid;
-        for (const KnownFormat& k : kKnownFormats) {
-            if (k.format.mFourCC == value) return k.format;
-        }
-        throw UsageError("unknown pixel format FourCC " + Hex(value, 8) + " ('" + FourCCText(value) +
-                         "'); expected " + kFormatHint);
-    }
-    std::vector<const KnownFormat*> matches;
-    for (const KnownFormat& k : kKnownFormats) {
-        if (lower == Lower(k.text)) matches.push_back(&k);
-    }
-    if (matches.size() == 1) return matches.front()->format;
-    if (matches.size() > 1) {
-        std::string list;
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            list += (i == 0 ? "" : i + 1 == matches.size() ? " or " : ", ");
-            list += std::string(matches[i]->text) + " (" + matches[i]->name + ")";
-        }
-        throw UsageError("'" + std::string(inText) + "' could be " + list + ": give the FourCC in its exact case or the name");
-    }
-    throw UsageError("unknown pixel format '" + std::string(inText) + "'; expected " + kFormatHint);
-}
-
-// A comma-separated list of formats; an empty text is an empty list.
-kivmediatypes::PixelFormatVector ParseFormatList(std::string_view inText) {
-    kivmediatypes::PixelFormatVector list;
-    std::size_t start = 0;
-    while (start < inText.size()) {
-        const std::size_t comma = std::min(inText.find(',', start), inText.size());
-        const std::string_view item = inText.substr(start, comma - start);
-        if (item.empty()) throw UsageError("empty format name in the list '" + std::string(inText) + "'");
-        list.push_back(ParseFormat(item));
-        start = comma + 1;
-    }
-    return list;
-}
-
-kivmediatypes::RenderQuality ParseQuality(const Args& inArgs) {
+// --quality, high when it is not given.
+kivmediatypes::RenderQuality QualityOption(const Args& inArgs) {
     const auto text = inArgs.Option("quality");
-    if (!text) return kivmediatypes::kRenderQuality_High;
-    struct Name { const char* name; kivmediatypes::RenderQuality quality; };
-    constexpr Name kNames[] = {
-        {"draft", kivmediatypes::kRenderQuality_Draft}, {"low", kivmediatypes::kRenderQuality_Low},
-        {"medium", kivmediatypes::kRenderQuality_Medium}, {"high", kivmediatypes::kRenderQuality_High},
-        {"max", kivmediatypes::kRenderQuality_Max},
-    };
-    const std::string lower = Lower(*text);
-    for (const Name& n : kNames) {
-        if (lower == n.name) return n.quality;
-    }
-    const std::int64_t value = ParseInt64(*text, "a render quality (1 to 5, or draft, low, medium, high, max)");
-    if (value < 1 || value > 5) throw UsageError("render quality " + *text + " is outside 1 to 5");
-    return static_cast<kivmediatypes::RenderQuality>(value);
+    return text ? ParseQuality(*text) : kivmediatypes::kRenderQuality_High;
 }
 
 int ParseWidth(const Args& inArgs, int inDefault) {
@@ -168,40 +46,6 @@ int ParseWidth(const Args& inArgs, int inDefault) {
         throw UsageError("width " + *text + " is out of range for an int");
     }
     return static_cast<int>(value);
-}
-
-std::string RatioPair(const PixelAspectRatio& inRatio) {
-    return std::to_string(inRatio.GetNumerator()) + "/" + std::to_string(inRatio.GetDenominator());
-}
-
-// "n/d" (or "n:d") with unsigned 32-bit terms, or a standard's name.
-PixelAspectRatio ParseRatio(std::string_view inText) {
-    struct Name { const char* name; PixelAspectRatio ratio; };
-    const Name kNames[] = {
-        {"square", kivmediatypes::kPixelAspectRatio_Square},     {"dvntsc", kivmediatypes::kPixelAspectRatio_DVNTSC},
-        {"dvntscwide", kivmediatypes::kPixelAspectRatio_DVNTSCWide}, {"dvpal", kivmediatypes::kPixelAspectRatio_DVPAL},
-        {"dvpalwide", kivmediatypes::kPixelAspectRatio_DVPALWide}, {"anamorphic", kivmediatypes::kPixelAspectRatio_Anamorphic},
-        {"hdanamorphic1080", kivmediatypes::kPixelAspectRatio_HDAnamorphic1080},
-        {"dvcprohd", kivmediatypes::kPixelAspectRatio_DVCProHD}, {"unknown", kivmediatypes::kPixelAspectRatio_Unknown},
-        {"any", kivmediatypes::kPixelAspectRatio_Any},
-    };
-    const std::string lower = Lower(inText);
-    for (const Name& n : kNames) {
-        if (lower == n.name) return n.ratio;
-    }
-    const std::size_t slash = inText.find_first_of("/:");
-    const auto term = [&](std::string_view inTerm) {
-        unsigned int value = 0;
-        const auto result = std::from_chars(inTerm.data(), inTerm.data() + inTerm.size(), value);
-        if (result.ec != std::errc() || result.ptr != inTerm.data() + inTerm.size() || inTerm.empty()) {
-            throw UsageError("'" + std::string(inText) +
-                             "' is not a pixel aspect ratio (expected n/d with unsigned 32-bit terms, e.g. 10/11, "
-                             "or a name such as square, dvntsc, dvpalwide)");
-        }
-        return value;
-    };
-    if (slash == std::string_view::npos) return PixelAspectRatio(term(inText), 1);
-    return PixelAspectRatio(term(inText.substr(0, slash)), term(inText.substr(slash + 1)));
 }
 
 }  // namespace
@@ -216,6 +60,7 @@ int RunFormats(const Args& inArgs) {
         Record record;
         record.Number("index", std::int64_t{index++})
             .Text("name", FormatName(*f))
+            .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(*f)))
             .Text("fourcc", FourCCText(f->mFourCC))
             .Text("value", Hex(f->mFourCC, 8))
             .Text("properties", Hex(f->mProperties.GetWord(), 5))
@@ -235,10 +80,11 @@ int RunFormats(const Args& inArgs) {
     }
     // Aligned columns, the decoded fields last.
     std::vector<std::vector<std::string>> rows = {
-        {"#", "name", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
+        {"#", "name", "description", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
     int number = 1;
     for (const PixelFormat* f = kivmediatypes::AllPixelFormatsBegin(); f != kivmediatypes::AllPixelFormatsEnd(); ++f) {
-        rows.push_back({std::to_string(number++), FormatName(*f), FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
+        rows.push_back({std::to_string(number++), FormatName(*f), ToUTF8(kivmediatypes::PixelFormatDescription(*f)),
+                        FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
                         Hex(f->mProperties.GetWord(), 5),
                         std::to_string(kivmediatypes::UncompressedPixelFormatRowBytes(*f, width)),
                         DecodeProperties(f->mProperties)});
@@ -262,12 +108,15 @@ int RunCost(const Args& inArgs) {
     inArgs.ExpectPositional(2, 2, "two formats, e.g. kivmt cost uyvy BGRA_4444_8u --quality low");
     const PixelFormat from = ParseFormat(inArgs.Positional()[0]);
     const PixelFormat to = ParseFormat(inArgs.Positional()[1]);
-    const kivmediatypes::RenderQuality quality = ParseQuality(inArgs);
+    const kivmediatypes::RenderQuality quality = QualityOption(inArgs);
     const int cost = kivmediatypes::PixelConversionCost(from.mProperties, to.mProperties, quality);
     Record record;
     record.Text("from", FormatName(from))
+        .Text("from-description", ToUTF8(kivmediatypes::PixelFormatDescription(from)))
         .Text("to", FormatName(to))
+        .Text("to-description", ToUTF8(kivmediatypes::PixelFormatDescription(to)))
         .Number("quality", std::int64_t{quality})
+        .Text("quality-description", ToUTF8(kivmediatypes::RenderQualityDescription(quality)))
         .Number("cost", std::int64_t{cost})
         .Bool("possible", cost < 10000);
     Emit(inArgs, record);
@@ -283,11 +132,12 @@ int RunNearest(const Args& inArgs) {
     const kivmediatypes::PixelFormatVector targetList = ParseFormatList(*targets);
     const auto preferredText = inArgs.Option("preferred");
     const PixelFormat preferred = preferredText ? ParseFormat(*preferredText) : kivmediatypes::kPixelFormat_Invalid;
-    const kivmediatypes::RenderQuality quality = ParseQuality(inArgs);
+    const kivmediatypes::RenderQuality quality = QualityOption(inArgs);
     const PixelFormat result = kivmediatypes::SelectNearestPixelFormat(sourceList, preferred, targetList, quality,
                                                                        inArgs.Flag("allow-preferred"));
     Record record;
     record.Text("result", FormatName(result))
+        .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(result)))
         .Text("fourcc", FourCCText(result.mFourCC))
         .Text("value", Hex(result.mFourCC, 8))
         .Text("properties", Hex(result.mProperties.GetWord(), 5))
@@ -307,6 +157,7 @@ int RunPar(const Args& inArgs) {
     record.Text("ratio", RatioPair(ratio))
         .Number("value", ratio.ToDouble())
         .Text("text", ToUTF8(ratio.GetDisplayString()))
+        .Text("description", ToUTF8(kivmediatypes::PixelAspectRatioDescription(ratio)))
         .Bool("legacy", kivmediatypes::IsLegacyPixelAspectRatio(ratio))
         .Text("corrected", RatioPair(corrected))
         .Number("width", std::int64_t{width})

@@ -19,18 +19,19 @@ const Verb kVerbs[] = {
      "  kivmt time 381024000000\n"
      "  kivmt time 5080320000 --rate 25\n",
      {"json"}, RunTime},
-    {"rate", "a frame or sample rate: ticks per frame, frames per second, text",
+    {"rate", "a frame or sample rate: ticks per frame, frames per second, text, description",
      "usage: kivmt rate <name|ticks-per-frame> [--json]\n"
-     "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001) and the text.\n"
+     "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001), the text and\n"
+     "  the description (29.97fps; Hz from 8000 frames per second up).\n"
      "  Names: 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 8000 ... 192000, zero.\n"
      "examples:\n"
      "  kivmt rate 29.97\n"
      "  kivmt rate 10160640000\n",
      {"json"}, RunRate},
-    {"formats", "the 74 known pixel formats: FourCC, properties, bytes per row",
+    {"formats", "the 74 known pixel formats: description, FourCC, properties, bytes per row",
      "usage: kivmt formats [--width W] [--json]\n"
-     "  Lists every known pixel format with its name, FourCC text and value, property word, decoded\n"
-     "  fields and the bytes of one row W pixels wide (default 1920).\n"
+     "  Lists every known pixel format with its name, description, FourCC text and value, property\n"
+     "  word, decoded fields and the bytes of one row W pixels wide (default 1920).\n"
      "examples:\n"
      "  kivmt formats\n"
      "  kivmt formats --width 721 --json\n",
@@ -40,6 +41,7 @@ const Verb kVerbs[] = {
      "  Formats: the FourCC text (bgra; any case where only one format has it), the name\n"
      "  (BGRA_4444_8u), the FourCC value (0x61726762), any or invalid. Q: 1 to 5 or draft, low,\n"
      "  medium, high, max (default high; medium and above count as high). 10000 means impossible.\n"
+     "  Both formats and the quality are also shown by their descriptions.\n"
      "examples:\n"
      "  kivmt cost uyvy vuya\n"
      "  kivmt cost BGRA_4444_32f bgra --quality low\n",
@@ -54,7 +56,7 @@ const Verb kVerbs[] = {
      "  kivmt nearest --sources bgra --targets vuya,BGra --quality low\n"
      "  kivmt nearest --sources uyvy,bgra --targets any\n",
      {"json", "allow-preferred"}, RunNearest},
-    {"par", "a pixel aspect ratio: value, text, legacy correction, square-pixel width",
+    {"par", "a pixel aspect ratio: value, text, description, legacy correction, square-pixel width",
      "usage: kivmt par <n/d|name> [--width W] [--json]\n"
      "  Names: square, dvntsc, dvntscwide, dvpal, dvpalwide, anamorphic, hdanamorphic1080, dvcprohd,\n"
      "  unknown, any. W is the width converted to square pixels (default 720).\n"
@@ -67,7 +69,8 @@ const Verb kVerbs[] = {
      "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
      "                      [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
      "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
-     "  prints the timecode, ticks, seconds, the exact ratio of seconds, the frame and the HMSF fields.\n"
+     "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
+     "  of seconds, the frame and the HMSF fields.\n"
      "  Malformed text exits with status 2.\n"
      "  --rate   the caller's rate (default 29.97): 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 48000, ...\n"
      "  --mode   24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976,\n"
@@ -79,10 +82,10 @@ const Verb kVerbs[] = {
      "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
      "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n",
      {"json", "no-hours", "trim", "sign", "offset"}, RunTimecode},
-    {"layouts", "the channel layout catalogue: factory, channel count, labels",
+    {"layouts", "the channel layout catalogue: factory, channel count, labels, description",
      "usage: kivmt layouts [--json]\n"
-     "  Lists every catalogue layout: its factory name, its channel count and its labels (\"*\" is a\n"
-     "  discrete channel).\n"
+     "  Lists every catalogue layout: its factory name, its channel count, its labels (\"*\" is a\n"
+     "  discrete channel) and its description.\n"
      "examples:\n"
      "  kivmt layouts\n"
      "  kivmt layouts --json\n",
@@ -94,24 +97,77 @@ const Verb kVerbs[] = {
      "  factory name or its short form such as stereo, broadcast51, 7_1itu, smptedigitalcinema6) or\n"
      "  labels joined by commas, case-sensitive: * L R C LFE Ls Rs Cs Lc Rc Lsd Rsd Ts Vhl Vhr Vhc Tbl\n"
      "  Tbr Tbc Lw Rw Tsl Tsr Rls Rrs LFE2 Lt Rt W X Y Z Bfl Bfc Bfr Pl Pr (quote \"*\" in a shell).\n"
+     "  Both layouts are shown with their descriptions.\n"
+     "  An unknown name or label exits with status 2. In batch mode each result is one line: the two\n"
+     "  layouts and the matrix, rows joined by \";\", coefficients by \",\".\n"
      "examples:\n"
      "  kivmt mix stereo broadcast51\n"
      "  kivmt mix L,R,C,LFE,Ls,Rs L,R\n"
-     "  kivmt mix W,X,Y,Z stereo --json\n",
+     "  kivmt mix W,X,Y,Z stereo --json\n"
+     "  kivmt mix stereo Ls,Rs,Lfe\n"
+     "  printf 'L,R\\nLt,Rt\\n' | kivmt mix - C,Ls,Rs\n",
      {"json"}, RunMix},
     {"remap", "the channel order mapping from one layout to another",
      "usage: kivmt remap <from> <to> [--json]\n"
      "  Prints, for every channel of <to>, the channel of <from> with the same label (discrete channels\n"
      "  pair up by rank). Layouts as for kivmt mix. Exit status 1 when no complete mapping exists\n"
-     "  (different channel counts, or a destination label missing from the source).\n"
+     "  (different channel counts, or a destination label missing from the source). In batch mode each\n"
+     "  result is one line: the two layouts, mapped, and the indices joined by \",\" (empty if none).\n"
      "examples:\n"
      "  kivmt remap broadcast51 legacy51\n"
-     "  kivmt remap L,R,C C,L,R --json\n",
+     "  kivmt remap L,R,C C,L,R --json\n"
+     "  printf 'L,R,C\\nC,R,L\\n' | kivmt remap - C,L,R\n"
+     "  printf 'R,L\\nL,R,C\\n' | kivmt remap - C,L,R --json\n",
      {"json"}, RunRemap},
+    {"describe", "the localized description of a value of any family",
+     "usage: kivmt describe <kind> <value> [options] [--json]\n"
+     "  Prints a value's description (in the library's built-in English texts) beside its numbers.\n"
+     "  Kinds:\n"
+     "    format <F> [--properties P]  a pixel format as for kivmt cost; with --properties, any FourCC\n"
+     "                                 (a 0x value, or four characters with the first in the low byte)\n"
+     "                                 with the property word P (decimal or 0x)\n"
+     "    rate <R>                     a frame or sample rate as for kivmt rate\n"
+     "    par <n/d|name>               a pixel aspect ratio as for kivmt par\n"
+     "    size <W>x<H> [--par R]       a frame size, with a pixel aspect ratio when --par is given\n"
+     "    mode <M>                     a time display mode as for kivmt timecode --mode\n"
+     "    field <F>                    a field order: invalid, progressive, upper, lower, unknown, any,\n"
+     "                                 or a value (-1 to 4)\n"
+     "    quality <Q>                  a render quality: 1 to 5, or draft, low, medium, high, max\n"
+     "    label <L>                    a channel label: an abbreviation (L, LFE, Vhl; quote \"*\") or a value\n"
+     "    layout <L>                   a channel layout as for kivmt mix\n"
+     "    config [<L> ...]             several streams, one layout each; none is a configuration\n"
+     "                                 without streams\n"
+     "  A value outside its enumeration (field 7, label 120, mode 999) has an empty description.\n"
+     "examples:\n"
+     "  kivmt describe format bgra\n"
+     "  kivmt describe format _abc --properties 0x40080\n"
+     "  kivmt describe rate 29.97\n"
+     "  kivmt describe rate 48000\n"
+     "  kivmt describe par 10/11\n"
+     "  kivmt describe size 1920x1080 --par 1/1\n"
+     "  kivmt describe mode drop\n"
+     "  kivmt describe field upper\n"
+     "  kivmt describe label LFE\n"
+     "  kivmt describe layout L,R,C,LFE,Ls,Rs\n"
+     "  kivmt describe layout L,C,R,LFE,Ls,Rs --json\n"
+     "  kivmt describe config stereo stereo\n"
+     "  kivmt describe config stereo mono\n"
+     "  printf '23.976\\n25\\n44100\\n' | kivmt describe rate -\n",
+     {"json"}, RunDescribe},
+    {"keys", "every localization key of the library, one a line",
+     "usage: kivmt keys [--json]\n"
+     "  Prints every key the descriptions hand to the host's localizer, each once, one a line: the\n"
+     "  catalogue a host builds its translation files from. A key is \"$$$/kivmediatypes/\", a path,\n"
+     "  \"=\" and the built-in English text; \"@0\" to \"@9\" are placeholders. With --json, one\n"
+     "  JSON array of strings.\n"
+     "examples:\n"
+     "  kivmt keys | head -3\n"
+     "  kivmt keys | grep -c AudioChannelLabelMnemonic\n",
+     {"json"}, RunKeys},
 };
 
 void PrintHelp(std::ostream& out) {
-    out << "kivmt: exact media time, timecode, pixel formats and audio layouts from the command line\n"
+    out << "kivmt: exact media time, timecode, pixel formats, audio layouts and their descriptions\n"
            "usage: kivmt <verb> [arguments] [--json]\n"
            "       kivmt <verb> --help\n"
            "verbs:\n";
@@ -146,7 +202,8 @@ int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
 
 // Batch mode: the argument "-" stands for each line of standard input in turn. Every line gives one
 // result line; a line that fails gives an empty line (so outputs stay aligned with inputs), a message
-// on stderr, and exit status 2 at the end.
+// on stderr, and exit status 2 at the end. A verb's own status for a result it printed (remap's 1
+// for no mapping) is kept as the exit status unless a line failed.
 int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
     int status = 0;
     std::string line;
@@ -154,9 +211,12 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
-        if (RunOnce(inVerb, std::move(args), true) != 0) {
+        const int result = RunOnce(inVerb, std::move(args), true);
+        if (result == 2) {
             std::cout << '\n';
             status = 2;
+        } else if (result != 0 && status == 0) {
+            status = result;
         }
     }
     return status;
