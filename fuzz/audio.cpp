@@ -1,6 +1,6 @@
 // Audio: arbitrary label sequences (members, the discrete label and values that are no member)
-// through matching, remapping, replacement and the conversion matrix, AudioFormat, and arbitrary
-// sequences of ChannelMap operations checked step by step against a plain model of the map.
+// through matching, remapping, replacement, the conversion matrix and the descriptions, AudioFormat,
+// and arbitrary sequences of ChannelMap operations checked step by step against a plain model of the map.
 //
 // Matching, remapping and replacement are compared with straightforward versions written here from
 // their definitions; the matrix is checked for its shape (every row sums to 1 or is silent, and the
@@ -180,6 +180,26 @@ void Labels(const AudioChannelLayout& a, const AudioChannelLayout& b) {
                      std::any_of(a.begin(), a.end(), [](const AudioChannelDescription& d) { return !IsDiscrete(d.mChannelLabel); }));
     const AudioChannelConfiguration configuration = {a, b, a};
     KIVMT_FUZZ_CHECK(GetChannelCount(configuration) == 2 * a.size() + b.size());
+}
+
+// ---- Descriptions -------------------------------------------------------------------------------
+
+bool IsMember(AudioChannelLabel inLabel) { return std::find(std::begin(kMembers), std::end(kMembers), inLabel) != std::end(kMembers); }
+
+// Every layout and configuration has a text; the broadcast 5.1 labels in any order are named 5.1;
+// a label has a name exactly when it is a member.
+void Descriptions(const AudioChannelLayout& a, const AudioChannelLayout& b) {
+    const kivcore::UTF16String text = AudioChannelLayoutDescription(a);
+    KIVMT_FUZZ_CHECK(!text.empty());
+    if (ContainsSameChannelsIgnoreOrder(a, CreateBroadcast51ChannelLayout())) KIVMT_FUZZ_CHECK(text.starts_with(u"5.1 ("));
+    for (const AudioChannelDescription& d : a) {
+        const bool member = IsMember(d.mChannelLabel);
+        KIVMT_FUZZ_CHECK(AudioChannelLabelDescription(d.mChannelLabel, false).empty() != member);
+        KIVMT_FUZZ_CHECK(AudioChannelLabelDescription(d.mChannelLabel, true).empty() != member);
+        KIVMT_FUZZ_CHECK(AudioChannelLabelAbbreviations(d.mChannelLabel).empty() != member);
+    }
+    const AudioChannelConfiguration configuration = {a, b};
+    KIVMT_FUZZ_CHECK(!AudioChannelConfigurationDescription(configuration).empty());
 }
 
 // ---- Conversion matrices ------------------------------------------------------------------------
@@ -511,6 +531,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     Matrices(in, a, b);
     Formats(in, a, b);
     ChannelMaps(in, a);
-    // Descriptions of labels, layouts and configurations join here when the description family lands.
+    Descriptions(a, b);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Pixel formats and aspect ratios: arbitrary property words, FourCCs, qualities and dimensions through
 // the conversion cost, the four selections (lists of any length), the geometry, both lookups, the
-// custom-format registry and the aspect-ratio operations, checking what each promises of its result.
+// custom-format registry, the aspect-ratio operations and the descriptions of what they give,
+// checking what each promises of its result.
 #include "FuzzInput.h"
 
 #include <kivmediatypes/kivmediatypes.h>
@@ -25,6 +26,15 @@ bool Contains(const PixelFormatVector& inList, const PixelFormat& inFormat) {
 
 bool IsConcrete(const PixelFormatProperties& inProperties) {
     return inProperties.mValidity == 1 && inProperties.mFixedFormat != 15;
+}
+
+// A format's description: the stream operators write exactly it, and every format of the table has one.
+void Describe(const PixelFormat& inFormat) {
+    const kivcore::UTF16String text = PixelFormatDescription(inFormat);
+    kivcore::oUTF16StringStream wide;
+    wide << inFormat;
+    KIVMT_FUZZ_CHECK(wide.str() == text);
+    if (InTable(inFormat)) KIVMT_FUZZ_CHECK(!text.empty());
 }
 
 // A format drawn either from the table (so that the interesting matches happen) or from raw words.
@@ -100,6 +110,8 @@ void Selection(FuzzInput& in, RenderQuality q) {
         const int cost = PixelConversionCost(source.mProperties, target, q);
         for (const PixelFormat& s : sources) KIVMT_FUZZ_CHECK(cost <= PixelConversionCost(s.mProperties, target, q));
     }
+    for (const PixelFormat& chosen : {dv, full, nearest, source}) Describe(chosen);
+    (void)RenderQualityDescription(q);
 }
 
 void Geometry(FuzzInput& in) {
@@ -131,6 +143,7 @@ void Geometry(FuzzInput& in) {
     const bool valid = IsRectValidForFormat(f, width, height, ratio);
     if (!dv) KIVMT_FUZZ_CHECK(valid);
     else if (valid) KIVMT_FUZZ_CHECK(width == w && height == h);
+    KIVMT_FUZZ_CHECK(!VideoFrameSizeDescription(kivcore::geom::RectT<int>(0, 0, w, h), ratio).empty());
 }
 
 void Lookups(FuzzInput& in) {
@@ -184,6 +197,7 @@ void AspectRatios(FuzzInput& in) {
 
     const kivcore::UTF16String text = a.GetDisplayString();
     KIVMT_FUZZ_CHECK(!text.empty());
+    KIVMT_FUZZ_CHECK(!PixelAspectRatioDescription(a).empty());
     std::ostringstream narrow;
     narrow << a;
     KIVMT_FUZZ_CHECK(narrow.str().size() == text.size());
@@ -231,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     Geometry(in);
     Lookups(in);
     AspectRatios(in);
-    // Descriptions of formats, property words and qualities, and the PixelFormat stream operators,
-    // join here when the description family lands.
+    Describe(s);
+    Describe(d);
     return 0;
 }

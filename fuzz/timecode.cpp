@@ -345,6 +345,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     const RatioTime ratio = TimeToRatioTime(time);
     KIVMT_FUZZ_CHECK(RatioTimeToTimecode(ratio, rate, mode, flags) ==
                      TimeToTimecode(RatioTimeToTime(ratio), rate, mode, flags));
-    // Descriptions of modes and flags join here when the description family lands.
+    // Every mode the enumeration names has a description, but mode 999, which names no display.
+    const bool member = std::find(std::begin(kivmt::fuzz::kModeValues), std::end(kivmt::fuzz::kModeValues), mode) !=
+                        std::end(kivmt::fuzz::kModeValues);
+    if (member) KIVMT_FUZZ_CHECK(TimeDisplayDescription(mode).empty() == (mode == kTimeDisplay_FromFrameRate));
+    KIVMT_FUZZ_CHECK(!FrameRateDescription(rate).empty());
     return 0;
 }

@@ -1,6 +1,6 @@
 // Many threads at once: registering and looking up custom pixel formats, Initialize and Terminate,
-// formatting and parsing timecode, the value types' texts, contract errors, and localized text while
-// a host localizer is installed, swapped and serving. Each thread checks its own results; the thread
+// formatting and parsing timecode, the value types' texts, contract errors, and descriptions and
+// other localized text while a host localizer is installed, swapped and serving. Each thread checks its own results; the thread
 // sanitizer build runs the same test and reports any data race.
 #include <kivmediatypes/kivmediatypes.h>
 
@@ -53,6 +53,24 @@ int RunTogether(Work inWork) {
     return failures.load();
 }
 
+// Descriptions of one value of every family, as a thread gets them.
+std::vector<kivcore::UTF16String> Describe(int inThread) {
+    const PixelFormat& format = AllPixelFormatsBegin()[inThread % 74];
+    const AudioChannelConfiguration configuration = {CreateStereoChannelLayout(), CreateBroadcast51ChannelLayout()};
+    return {
+        FrameRateDescription(inThread % 2 == 0 ? kFrameRate_VideoNTSC : kFrameRate_Audio48000),
+        TimeDisplayDescription(kTimeDisplay_2997DropTimecode),
+        FieldTypeDescription(kFieldType_UpperFirst),
+        RenderQualityDescription(kRenderQuality_High),
+        PixelAspectRatioDescription(kPixelAspectRatio_DVPALWide),
+        PixelFormatDescription(format),
+        VideoFrameSizeDescription(kivcore::geom::RectT<int>(0, 0, 1920, 1080), kPixelAspectRatio_Square),
+        AudioChannelLabelDescription(kAudioChannelLabel_LowFrequency, inThread % 2 == 0),
+        AudioChannelLayoutDescription(Create7_1ItuChannelLayout()),
+        AudioChannelConfigurationDescription(configuration),
+    };
+}
+
 std::uint32_t CustomFourCC(int inThread, int inRound) {
     return 0x5Fu | static_cast<std::uint32_t>(0x3000 + inThread) << 8 | static_cast<std::uint32_t>(inRound % 256) << 24;
 }
@@ -60,8 +78,14 @@ std::uint32_t CustomFourCC(int inThread, int inRound) {
 }  // namespace
 
 TEST(ThreadSafety, EveryEntryPointAtOnce) {
-    HostLocalizer first(u"[1] "), second(u"[2] ");
+    // Two localizers that translate alike, so that a description made while one replaces the other
+    // (its keys looked up partly through each) still reads one way.
+    HostLocalizer first(u"[host] "), second(u"[host] ");
     kivcore::config::Localizer::Install(&first);
+    std::vector<std::vector<kivcore::UTF16String>> expected;
+    for (int t = 0; t < kThreads; ++t) expected.push_back(Describe(t));
+    ASSERT_TRUE(expected[0][0].starts_with(u"[host] "));
+    const long servedBefore = first.Served() + second.Served();
     const std::int32_t startupCount = GetStartupCount();
     const std::uint32_t shared = 0x0A5E5D40;  // "@" first: custom, written by every thread
 
@@ -111,8 +135,9 @@ TEST(ThreadSafety, EveryEntryPointAtOnce) {
         // Localized text through whichever host localizer is installed; one thread swaps them.
         if (t == 0 && round % 16 == 0) kivcore::config::Localizer::Install(round % 32 == 0 ? &second : &first);
         const kivcore::UTF16String localized = kivcore::ZString("$$$/kivmediatypes/Test/Channels=@0 channels", u"6");
-        failed += localized != u"[1] 6 channels" && localized != u"[2] 6 channels";
-        // The descriptions join here when they land: each thread describes rates, formats and layouts.
+        failed += localized != u"[host] 6 channels";
+        // Descriptions, read through whichever localizer is installed while they are made.
+        failed += Describe(t) != expected[static_cast<std::size_t>(t)];
 
         return failed;
     });
@@ -121,7 +146,8 @@ TEST(ThreadSafety, EveryEntryPointAtOnce) {
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(GetStartupCount(), startupCount + kThreads * kRounds);
     for (int i = 0; i < kThreads * kRounds; ++i) Terminate();
-    EXPECT_EQ(first.Served() + second.Served(), kThreads * kRounds);
+    EXPECT_GE(first.Served() + second.Served() - servedBefore, 2 * kThreads * kRounds);
+    EXPECT_GT(second.Served(), 0);
     // Every registration of every thread is there afterwards.
     for (int t = 0; t < kThreads; ++t) {
         for (int round = kRounds - 256; round < kRounds; ++round) {
