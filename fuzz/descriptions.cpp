@@ -5,17 +5,12 @@
 
 #include <kivmediatypes/kivmediatypes.h>
 
-#include <cstdlib>
 #include <sstream>
 
 using namespace kivmediatypes;
 using kivmt::fuzz::FuzzInput;
 
 namespace {
-
-void Check(bool inCondition) {
-    if (!inCondition) std::abort();
-}
 
 // Mostly members (so the named layouts are reached), sometimes any 32-bit value.
 AudioChannelLabel TakeLabel(FuzzInput& in) {
@@ -35,15 +30,15 @@ AudioChannelLayout TakeLayout(FuzzInput& in) {
 
 void Layouts(FuzzInput& in) {
     const AudioChannelLayout layout = TakeLayout(in);
-    Check(!AudioChannelLayoutDescription(layout).empty());
+    KIVMT_FUZZ_CHECK(!AudioChannelLayoutDescription(layout).empty());
     const kivcore::UTF16String unlocalized = AudioChannelLayoutDescriptionUnlocalized(layout);
     std::size_t commas = 0;
     for (const char16_t c : unlocalized) commas += c == u',' ? 1 : 0;
-    Check(commas == layout.size() && (layout.empty() || unlocalized.back() == u','));
+    KIVMT_FUZZ_CHECK(commas == layout.size() && (layout.empty() || unlocalized.back() == u','));
 
     AudioChannelConfiguration configuration(in.Pick(4));
     for (AudioChannelLayout& stream : configuration) stream = in.Bool() ? layout : TakeLayout(in);
-    Check(!AudioChannelConfigurationDescription(configuration).empty());
+    KIVMT_FUZZ_CHECK(!AudioChannelConfigurationDescription(configuration).empty());
 }
 
 }  // namespace
@@ -53,25 +48,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     (void)FieldTypeDescription(static_cast<FieldType>(in.Take<std::int32_t>()));
     (void)RenderQualityDescription(static_cast<RenderQuality>(in.Take<std::int32_t>()));
     (void)TimeDisplayDescription(static_cast<TimeDisplay>(in.Take<std::int32_t>()));
-    Check(!FrameRateDescription(FrameRate(in.Take<std::int64_t>())).empty());
+    KIVMT_FUZZ_CHECK(!FrameRateDescription(FrameRate(in.Take<std::int64_t>())).empty());
 
     const PixelAspectRatio ratio(in.Take<unsigned>(), in.Take<unsigned>());
-    Check(!PixelAspectRatioDescription(ratio).empty());
+    KIVMT_FUZZ_CHECK(!PixelAspectRatioDescription(ratio).empty());
     const kivcore::geom::RectT<int> rect(in.Take<int>(), in.Take<int>(), in.Take<int>(), in.Take<int>());
-    Check(!VideoFrameSizeDescription(rect, ratio).empty());
+    KIVMT_FUZZ_CHECK(!VideoFrameSizeDescription(rect, ratio).empty());
 
     const PixelFormat format{in.Take<std::uint32_t>(), PixelFormatProperties(in.Take<std::uint32_t>())};
     const kivcore::UTF16String description = PixelFormatDescription(format);
     std::ostringstream narrow;
     narrow << format;
     const kivcore::UTF8String expected = kivcore::utility::UTF16to8(description);
-    Check(narrow.str() == std::string_view(expected.data(), expected.size()));
+    KIVMT_FUZZ_CHECK(narrow.str() == std::string_view(expected.data(), expected.size()));
 
     const AudioChannelLabel label = TakeLabel(in);
     const bool member = !AudioChannelLabelAbbreviationsUnlocalized(label).empty();
-    Check(AudioChannelLabelDescription(label, false).empty() != member);
-    Check(AudioChannelLabelDescription(label, true).empty() != member);
-    Check(AudioChannelLabelAbbreviations(label).empty() != member);
+    KIVMT_FUZZ_CHECK(AudioChannelLabelDescription(label, false).empty() != member);
+    KIVMT_FUZZ_CHECK(AudioChannelLabelDescription(label, true).empty() != member);
+    KIVMT_FUZZ_CHECK(AudioChannelLabelAbbreviations(label).empty() != member);
 
     Layouts(in);
     return 0;
