@@ -178,7 +178,8 @@ void PrintHelp(std::ostream& out) {
            "  --json      one JSON object per result\n"
            "  -           in place of a value: read one value a line from standard input and write\n"
            "              one result a line (tab-separated fields, or JSON with --json)\n"
-           "exit status: 0 on success, 2 on a bad argument or malformed input\n";
+           "exit status: 0 on success, 2 on a bad argument or malformed input (kivmt remap: 1 when\n"
+           "             no mapping exists)\n";
 }
 
 }  // namespace
@@ -207,7 +208,13 @@ int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
 int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
     int status = 0;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    // Results are flushed when the next read may have to wait (the input buffer is empty), not after
+    // every line: a column of values converts at full speed, and a host that writes one line and waits
+    // for its answer still gets it at once.
+    std::cin.tie(nullptr);
+    for (;;) {
+        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+        if (!std::getline(std::cin, line)) break;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
