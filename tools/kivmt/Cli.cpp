@@ -1,6 +1,5 @@
 #include "Cli.h"
 
-#include "../../src/AudioChannelLabelTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -461,11 +460,38 @@ const CatalogueEntry* FindFactory(std::string_view inText) {
     return nullptr;
 }
 
+struct LabelName {
+    AudioChannelLabel label;
+    std::string abbreviation;
+};
+
+// Every member label with its abbreviation, in label order, read once from the library's own
+// unlocalized abbreviations (every member lies in 0 to 255; other values have none).
+const std::vector<LabelName>& LabelNames() {
+    static const std::vector<LabelName> names = [] {
+        std::vector<LabelName> out;
+        for (std::int32_t value = 0; value < 256; ++value) {
+            const auto label = static_cast<AudioChannelLabel>(value);
+            const std::string abbreviation = ToUTF8(kivmediatypes::AudioChannelLabelAbbreviationsUnlocalized(label));
+            if (!abbreviation.empty()) out.push_back({label, abbreviation});
+        }
+        return out;
+    }();
+    return names;
+}
+
+const LabelName* FindLabelName(std::string_view inAbbreviation) {
+    for (const LabelName& name : LabelNames()) {
+        if (name.abbreviation == inAbbreviation) return &name;
+    }
+    return nullptr;
+}
+
 // The hint for a label that differs from a real one only in case.
 std::string CaseHint(std::string_view inWord) {
-    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
-        if (Lower(info.mAbbreviation) == Lower(inWord)) {
-            return " (labels are case-sensitive: did you mean '" + std::string(info.mAbbreviation) + "'?)";
+    for (const LabelName& name : LabelNames()) {
+        if (Lower(name.abbreviation) == Lower(inWord)) {
+            return " (labels are case-sensitive: did you mean '" + name.abbreviation + "'?)";
         }
     }
     return "";
@@ -476,8 +502,8 @@ std::string CaseHint(std::string_view inWord) {
 std::span<const CatalogueEntry> LayoutCatalogue() { return kCatalogue; }
 
 std::string Abbreviation(AudioChannelLabel inLabel) {
-    const detail::AudioChannelLabelInfo* info = detail::FindAudioChannelLabelInfo(inLabel);
-    return info ? std::string(info->mAbbreviation) : std::to_string(static_cast<std::int32_t>(inLabel));
+    const std::string abbreviation = ToUTF8(kivmediatypes::AudioChannelLabelAbbreviationsUnlocalized(inLabel));
+    return !abbreviation.empty() ? abbreviation : std::to_string(static_cast<std::int32_t>(inLabel));
 }
 
 std::string Join(const AudioChannelLayout& inLayout, std::string_view inSeparator) {
@@ -491,16 +517,15 @@ std::string Join(const AudioChannelLayout& inLayout, std::string_view inSeparato
 
 std::string ValidAbbreviations() {
     std::string out;
-    for (const detail::AudioChannelLabelInfo& info : detail::kAudioChannelLabelTable) {
+    for (const LabelName& name : LabelNames()) {
         if (!out.empty()) out += ' ';
-        out += info.mAbbreviation;
+        out += name.abbreviation;
     }
     return out;
 }
 
 AudioChannelLabel ParseLabel(std::string_view inText) {
-    const int row = detail::AudioChannelLabelRowOfAbbreviation(inText);
-    if (row >= 0) return detail::kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel;
+    if (const LabelName* name = FindLabelName(inText)) return name->label;
     std::int32_t value = 0;
     const auto result = std::from_chars(inText.data(), inText.data() + inText.size(), value);
     if (result.ec == std::errc() && result.ptr == inText.data() + inText.size() && !inText.empty()) {
@@ -526,9 +551,8 @@ AudioChannelLayout ParseLayout(std::string_view inText, std::string& outName) {
     }
     AudioChannelLayout layout;
     for (const std::string_view word : words) {
-        const int row = detail::AudioChannelLabelRowOfAbbreviation(word);
-        if (row >= 0) {
-            layout.push_back({detail::kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel});
+        if (const LabelName* name = FindLabelName(word)) {
+            layout.push_back({name->label});
             continue;
         }
         if (words.size() == 1) {
