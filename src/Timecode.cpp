@@ -311,14 +311,18 @@ bool ReadUsualFields(const char16_t* p, const char16_t* inEnd, HMSFFields& outFi
     return true;
 }
 
-Parsed ParseHMSF(const char16_t* p, const char16_t* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
-    bool negative = false;
-    if (*p == u'-') {
-        negative = true;
-        ++p;
-    } else if (*p == u'+') {
-        ++p;
+// Skips a leading "+" or "-" and answers whether it was "-".
+bool ReadSign(const char16_t*& ioText) noexcept {
+    if (*ioText == u'-') {
+        ++ioText;
+        return true;
     }
+    if (*ioText == u'+') ++ioText;
+    return false;
+}
+
+Parsed ParseHMSF(const char16_t* p, const char16_t* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
+    const bool negative = ReadSign(p);
     if (p == inEnd) return kMalformed;
     if (HMSFFields usual; inMode != kTimeDisplay_Frames && ReadUsualFields(p, inEnd, usual)) [[likely]] {
         usual.mNegative = negative;
@@ -409,13 +413,7 @@ bool ReadStreamInteger(const char16_t* p, const char16_t* inEnd, std::int64_t& o
 }
 
 Parsed ParseFeetFrames(const char16_t* p, const char16_t* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
-    bool negative = false;
-    if (*p == u'-') {
-        negative = true;
-        ++p;
-    } else if (*p == u'+') {
-        ++p;
-    }
+    const bool negative = ReadSign(p);
     const char16_t* separator = nullptr;
     for (const char16_t* q = p; q != inEnd; ++q) {
         if (!IsFeetSeparator(*q)) continue;
