@@ -3,6 +3,8 @@
 // work (its coefficients differ by design: it applies centre, surround and LFE mix levels).
 #include <kivmediatypes/kivmediatypes.h>
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -19,7 +21,6 @@ extern "C" {
 namespace {
 
 using namespace kivmediatypes;
-using kivcore::utility::SmallBlockAllocator;
 
 struct LayoutPair {
     const char* name;
@@ -56,22 +57,16 @@ const LayoutPair kPairs[] = {
     {"cinema16->stereo", CreateSMPTEDigitalCinema8Channel, CreateStereoChannelLayout KIVMT_MASKS(AV_CH_LAYOUT_HEXADECAGONAL, AV_CH_LAYOUT_STEREO)},
 };
 
-void SetAllocationCounter(benchmark::State& ioState, std::size_t inAllocations) {
-    ioState.counters["allocs"] = benchmark::Counter(static_cast<double>(inAllocations),
-                                                    benchmark::Counter::kAvgIterations);
-}
-
 void BM_ComputeChannelConversionMatrix(benchmark::State& state) {
     const LayoutPair& pair = kPairs[state.range(0)];
     const AudioChannelLayout source = pair.source(), destination = pair.destination();
     ChannelConversionMatrix matrix;
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         ComputeChannelConversionMatrix(source, destination, matrix);
         benchmark::DoNotOptimize(matrix.data());
         benchmark::ClobberMemory();
     }
-    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
     state.SetLabel(pair.name);
 }
 BENCHMARK(BM_ComputeChannelConversionMatrix)->DenseRange(0, 3);
@@ -127,12 +122,11 @@ void BM_RemapChannelOrdering(benchmark::State& state) {
     const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
     const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : Create_C_L_R_Ls_Rs_LFE_ChannelLayout();
     ChannelIndexList mapping;
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(RemapChannelOrdering(broadcast, other, mapping));
         benchmark::ClobberMemory();
     }
-    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
     state.SetLabel(state.range(0) == 0 ? "5.1 broadcast->legacy" : "5.1 broadcast->C L R Ls Rs LFE");
 }
 BENCHMARK(BM_RemapChannelOrdering)->DenseRange(0, 1);
@@ -140,9 +134,8 @@ BENCHMARK(BM_RemapChannelOrdering)->DenseRange(0, 1);
 void BM_ContainsSameChannelsIgnoreOrder(benchmark::State& state) {
     const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
     const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : CreateHexagonalChannelLayout();
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(ContainsSameChannelsIgnoreOrder(broadcast, other));
-    SetAllocationCounter(state, SmallBlockAllocator::ThreadAllocationCount() - before);
     state.SetLabel(state.range(0) == 0 ? "5.1 broadcast vs legacy (same)" : "5.1 vs hexagonal (different)");
 }
 BENCHMARK(BM_ContainsSameChannelsIgnoreOrder)->DenseRange(0, 1);

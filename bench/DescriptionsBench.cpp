@@ -4,6 +4,8 @@
 // the localizer's answer for a template of that length.
 #include <kivmediatypes/kivmediatypes.h>
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,22 +14,14 @@
 namespace {
 
 using namespace kivmediatypes;
-using kivcore::utility::SmallBlockAllocator;
-
-void CountAllocations(benchmark::State& state, std::size_t inBefore) {
-    const std::size_t allocations = SmallBlockAllocator::ThreadAllocationCount() - inBefore;
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // 0: "BGRA 4444 8u" (fixed text only); 1: "ARGB 4444 32f Linear" (one lookup for "Linear").
 constexpr std::array<PixelFormat, 2> kComposedFormats = {kPixelFormat_BGRA_4444_8u, kPixelFormat_ARGB_4444_32f_Linear};
 
 void BM_PixelFormatDescription_Composed(benchmark::State& state) {
     const PixelFormat format = kComposedFormats[static_cast<std::size_t>(state.range(0))];
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(PixelFormatDescription(format));
-    CountAllocations(state, before);
     state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
 }
 BENCHMARK(BM_PixelFormatDescription_Composed)->DenseRange(0, 1);
@@ -37,9 +31,8 @@ constexpr std::array<FrameRate, 2> kRates = {kFrameRate_VideoNTSC, kFrameRate_Au
 
 void BM_FrameRateDescription(benchmark::State& state) {
     const FrameRate rate = kRates[static_cast<std::size_t>(state.range(0))];
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(FrameRateDescription(rate));
-    CountAllocations(state, before);
     state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
 }
 BENCHMARK(BM_FrameRateDescription)->DenseRange(0, 1);
@@ -47,9 +40,8 @@ BENCHMARK(BM_FrameRateDescription)->DenseRange(0, 1);
 // "5.1 (L, R, C, LFE, Ls, Rs)": the template and the result (six abbreviation lookups fit inline).
 void BM_AudioChannelLayoutDescription_51(benchmark::State& state) {
     const AudioChannelLayout layout = CreateBroadcast51ChannelLayout();
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(AudioChannelLayoutDescription(layout));
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_AudioChannelLayoutDescription_51);
 

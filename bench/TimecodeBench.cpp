@@ -4,6 +4,8 @@
 // av_timecode_init_from_string on the same frames, so the ratios come from one run.
 #include <kivmediatypes/kivmediatypes.h>
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -68,25 +70,10 @@ const Data& DataFor(const Setup& inSetup) {
     return &inSetup == &kDrop2997 ? sDrop : s25;
 }
 
-// Reports the allocations per iteration made by the calling thread.
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& ioState)
-        : mState(ioState), mStart(kivcore::utility::SmallBlockAllocator::ThreadAllocationCount()) {}
-    ~AllocationCounter() {
-        const auto count = kivcore::utility::SmallBlockAllocator::ThreadAllocationCount() - mStart;
-        mState.counters["allocs/op"] = benchmark::Counter(static_cast<double>(count) / static_cast<double>(mState.iterations()));
-    }
-
-private:
-    benchmark::State& mState;
-    std::size_t mStart;
-};
-
 void BM_TimeToTimecode(benchmark::State& state, const Setup* inSetup) {
     const Data& d = DataFor(*inSetup);
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         kivcore::UTF16String text = TimeToTimecode(d.times[i++ & kMask], inSetup->rate, inSetup->mode, 0);
         benchmark::DoNotOptimize(text);
@@ -98,7 +85,7 @@ BENCHMARK_CAPTURE(BM_TimeToTimecode, 25, &k25);
 void BM_TimecodeToTime(benchmark::State& state, const Setup* inSetup) {
     const Data& d = DataFor(*inSetup);
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(TimecodeToTime(d.texts[i++ & kMask], inSetup->rate, inSetup->mode, 0));
     }
@@ -109,7 +96,7 @@ BENCHMARK_CAPTURE(BM_TimecodeToTime, 25, &k25);
 void BM_TimeToHMSF(benchmark::State& state, const Setup* inSetup) {
     const Data& d = DataFor(*inSetup);
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         std::uint32_t h, m, s;
         std::uint64_t f;
@@ -134,7 +121,7 @@ void BM_HMSFToTime(benchmark::State& state, const Setup* inSetup) {
         TimeToHMSF(l.h, l.m, l.s, l.f, l.negative, d.times[j], inSetup->rate, inSetup->mode);
     }
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         const Label& l = labels[i++ & kMask];
         benchmark::DoNotOptimize(HMSFToTime(l.h, l.m, l.s, l.f, l.negative, inSetup->rate, inSetup->mode));
@@ -147,7 +134,7 @@ BENCHMARK_CAPTURE(BM_HMSFToTime, 25, &k25);
 void BM_RatioTimeRoundTrip(benchmark::State& state) {
     const Data& d = DataFor(kDrop2997);
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         const LegacyRatioTime legacy = RatioTimeToLegacyRatioTime(TimeToRatioTime(d.times[i++ & kMask]));
         benchmark::DoNotOptimize(RatioTimeToTime(LegacyRatioTimeToRatioTime(legacy)));
@@ -161,7 +148,7 @@ void BM_MapPulldownFrameTo2997Frame(benchmark::State& state) {
     std::uniform_int_distribution<std::int64_t> frame(0, 24 * 3600 * 24);
     for (TickTime& t : film) t = TickTime(frame(random) * kFrameRate_23976.GetTicksPerFrame());
     std::size_t i = 0;
-    AllocationCounter allocations(state);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         bool split = false;
         benchmark::DoNotOptimize(

@@ -8,6 +8,8 @@
 // v210 pixel format and no DV pixel formats; YUVA444P, Y210 and YUV411P stand in).
 #include <kivmediatypes/kivmediatypes.h>
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,7 +26,6 @@ extern "C" {
 namespace {
 
 using namespace kivmediatypes;
-using kivcore::utility::SmallBlockAllocator;
 
 // Producers' and consumers' formats with nothing in common, so every choice runs the cost search.
 constexpr std::array<PixelFormat, 8> kSources = {
@@ -39,15 +40,8 @@ constexpr std::array<PixelFormat, 8> kTargets = {
 };
 constexpr std::array<int, 8> kWidths = {1920, 1921, 720, 721, 1280, 3840, 1, 4096};
 
-// Allocations per iteration, which must stay 0 for the operations that promise it.
-void CountAllocations(benchmark::State& state, std::size_t inBefore) {
-    const std::size_t allocations = SmallBlockAllocator::ThreadAllocationCount() - inBefore;
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
-
 void BM_PixelConversionCost(benchmark::State& state) {
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     std::size_t i = 0;
     for (auto _ : state) {
         const PixelFormat& s = kSources[i & 7];
@@ -56,19 +50,17 @@ void BM_PixelConversionCost(benchmark::State& state) {
                                                      (i & 64) != 0 ? kRenderQuality_High : kRenderQuality_Low));
         ++i;
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_PixelConversionCost);
 
 void BM_SelectNearestPixelFormat_8x8(benchmark::State& state) {
     const PixelFormatVector sources(kSources.begin(), kSources.end());
     const PixelFormatVector targets(kTargets.begin(), kTargets.end());
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             SelectNearestPixelFormat(sources, kPixelFormat_BGRA_4444_8u, targets, kRenderQuality_High, false));
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_SelectNearestPixelFormat_8x8);
 
@@ -113,13 +105,12 @@ void BM_UncompressedPixelFormatRowBytes(benchmark::State& state) {
         kPixelFormat_BGRA_4444_8u, kPixelFormat_UYVY_422_8u,   kPixelFormat_V210_422_10u,  kPixelFormat_BGRA_4444_32f,
         kPixelFormat_YUYV_422_8u,  kPixelFormat_BGRA_4444_15u, kPixelFormat_RGB_444_10u,   kPixelFormat_ARGB_4444_8u,
     };
-    const std::size_t before = SmallBlockAllocator::ThreadAllocationCount();
+    const AllocationCounter allocations(state);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(UncompressedPixelFormatRowBytes(kFormats[i & 7], kWidths[(i >> 3) & 7]));
         ++i;
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_UncompressedPixelFormatRowBytes);
 
