@@ -177,39 +177,43 @@ constexpr bool IsLegacyPixelAspectRatio(PixelAspectRatio inRatio) noexcept {
     return CorrectLegacyPixelAspectRatio(inRatio) != inRatio;
 }
 
+namespace detail {
+
+// A width taken into square pixels (times the ratio) or out of them (divided by it), rounded half up
+// and saturated to the int range; a ratio with a zero term leaves it alone.
+constexpr int ScaleWidthByPixelAspectRatio(int inWidth, const PixelAspectRatio& inRatio, bool inToSquare) noexcept {
+    if (inRatio.GetNumerator() == 0 || inRatio.GetDenominator() == 0) return inWidth;
+    const double ratio = inRatio.ToDouble();
+    return TruncToInt32((inToSquare ? inWidth * ratio : inWidth / ratio) + 0.5);
+}
+
+}  // namespace detail
+
 constexpr kivcore::geom::PointT<int> AdjustPixelAspectDimensionToSquarePixelDimension(
     const kivcore::geom::PointT<int>& inDimension, const PixelAspectRatio& inRatio) noexcept {
     kivcore::geom::PointT<int> result = inDimension;
-    if (inRatio.GetNumerator() != 0 && inRatio.GetDenominator() != 0) {
-        result.x = detail::TruncToInt32(inDimension.x * inRatio.ToDouble() + 0.5);
-    }
+    result.x = detail::ScaleWidthByPixelAspectRatio(inDimension.x, inRatio, true);
     return result;
 }
 
 constexpr kivcore::geom::PointT<int> AdjustSquarePixelDimensionToPixelAspectDimension(
     const kivcore::geom::PointT<int>& inDimension, const PixelAspectRatio& inRatio) noexcept {
     kivcore::geom::PointT<int> result = inDimension;
-    if (inRatio.GetNumerator() != 0 && inRatio.GetDenominator() != 0) {
-        result.x = detail::TruncToInt32(inDimension.x / inRatio.ToDouble() + 0.5);
-    }
+    result.x = detail::ScaleWidthByPixelAspectRatio(inDimension.x, inRatio, false);
     return result;
 }
 
 constexpr kivcore::geom::RectT<int> AdjustPixelAspectRectToSquarePixelRect(
     const kivcore::geom::RectT<int>& inRect, const PixelAspectRatio& inRatio) noexcept {
     kivcore::geom::RectT<int> result = inRect;
-    if (inRatio.GetNumerator() != 0 && inRatio.GetDenominator() != 0) {
-        result.width = detail::TruncToInt32(inRect.width * inRatio.ToDouble() + 0.5);
-    }
+    result.width = detail::ScaleWidthByPixelAspectRatio(inRect.width, inRatio, true);
     return result;
 }
 
 constexpr kivcore::geom::RectT<int> AdjustSquarePixelRectToPixelAspectRect(
     const kivcore::geom::RectT<int>& inRect, const PixelAspectRatio& inRatio) noexcept {
     kivcore::geom::RectT<int> result = inRect;
-    if (inRatio.GetNumerator() != 0 && inRatio.GetDenominator() != 0) {
-        result.width = detail::TruncToInt32(inRect.width / inRatio.ToDouble() + 0.5);
-    }
+    result.width = detail::ScaleWidthByPixelAspectRatio(inRect.width, inRatio, false);
     return result;
 }
 
