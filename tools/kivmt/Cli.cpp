@@ -97,9 +97,14 @@ constexpr RateName kRateNames[] = {
 
 }  // namespace
 
-kivmediatypes::FrameRate ParseRate(std::string_view inText) {
+std::string Lower(std::string_view inText) {
     std::string lower(inText);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+kivmediatypes::FrameRate ParseRate(std::string_view inText) {
+    std::string lower = Lower(inText);
     if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "fps") == 0) lower.resize(lower.size() - 3);
     for (const RateName& r : kRateNames) {
         if (lower == r.name) return r.rate;
@@ -152,12 +157,6 @@ std::string JsonString(std::string_view inText) {
         }
     }
     return out + "\"";
-}
-
-std::string Lower(std::string_view inText) {
-    std::string lower(inText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 }  // namespace kivmt
