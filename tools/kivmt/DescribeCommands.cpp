@@ -105,7 +105,8 @@ int RunDescribe(const Args& inArgs) {
         for (std::size_t i = 1; i < positional.size(); ++i) {
             std::string name;
             configuration.push_back(ParseLayout(positional[i], name));
-            streams += (i > 1 ? " " : "") + Join(configuration.back(), ",");
+            if (i > 1) streams += ' ';
+            streams += Join(configuration.back(), ",");
         }
         record.Number("streams", static_cast<std::int64_t>(configuration.size()))
             .Text("layouts", streams)
