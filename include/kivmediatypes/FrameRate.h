@@ -66,6 +66,12 @@ inline constexpr FrameRate kFrameRate_Video15{16934400000};
 inline constexpr FrameRate kFrameRate_Video30{8467200000};
 inline constexpr FrameRate kFrameRate_Video60{4233600000};
 inline constexpr FrameRate kFrameRate_Video100{2540160000};
+// High frame rates: 47.952 (48000/1001), 72, 96, 119.88 (120000/1001) and 120 fps.
+inline constexpr FrameRate kFrameRate_47952{5297292000};
+inline constexpr FrameRate kFrameRate_Video72{3528000000};
+inline constexpr FrameRate kFrameRate_Video96{2646000000};
+inline constexpr FrameRate kFrameRate_Video11988{2118916800};
+inline constexpr FrameRate kFrameRate_Video120{2116800000};
 inline constexpr FrameRate kFrameRate_Video1000{254016000};
 inline constexpr FrameRate kFrameRate_Audio8000{31752000};
 inline constexpr FrameRate kFrameRate_Audio11025{23040000};
