@@ -205,4 +205,30 @@ UTF16String AudioChannelConfigurationDescription(const AudioChannelConfiguration
     return kivcore::ZString(kAudioStreamsKey, CountText(m));
 }
 
+// ---- UTF-8 forms -----------------------------------------------------------------------------------
+
+std::string AudioChannelLabelDescriptionUTF8(AudioChannelLabel inLabel, bool inMnemonic) {
+    return detail::ToUTF8(AudioChannelLabelDescription(inLabel, inMnemonic));
+}
+
+std::string AudioChannelLabelAbbreviationsUTF8(AudioChannelLabel inLabel) {
+    return detail::ToUTF8(AudioChannelLabelAbbreviations(inLabel));
+}
+
+std::string AudioChannelLabelAbbreviationsUnlocalizedUTF8(AudioChannelLabel inLabel) {
+    return detail::ToUTF8(AudioChannelLabelAbbreviationsUnlocalized(inLabel));
+}
+
+std::string AudioChannelLayoutDescriptionUTF8(const AudioChannelLayout& inLayout) {
+    return detail::ToUTF8(AudioChannelLayoutDescription(inLayout));
+}
+
+std::string AudioChannelLayoutDescriptionUnlocalizedUTF8(const AudioChannelLayout& inLayout) {
+    return detail::ToUTF8(AudioChannelLayoutDescriptionUnlocalized(inLayout));
+}
+
+std::string AudioChannelConfigurationDescriptionUTF8(const AudioChannelConfiguration& inConfiguration) {
+    return detail::ToUTF8(AudioChannelConfigurationDescription(inConfiguration));
+}
+
 }  // namespace kivmediatypes

@@ -41,7 +41,12 @@ enum class KeyUse : std::uint8_t {
     kAudioChannelLabelAbbreviation, // value: the AudioChannelLabel (generated rows)
     kAudioChannelLayout,            // value: the channel count of a template (1 to 8), or kLayoutKey_
     kAudioChannelConfiguration,     // value: kConfigurationKey_
+    kFrameRateParseError,           // value: the FrameRateParseError (a message, not a description)
 };
+
+// The uses whose keys are messages of the parsers rather than descriptions of values:
+// AllDescriptionKeys() leaves them out, AllLocalizationKeys() lists them after the descriptions'.
+constexpr bool IsMessageKeyUse(KeyUse inUse) { return inUse == KeyUse::kFrameRateParseError; }
 
 struct DescriptionKey {
     KeyUse mUse;
@@ -153,6 +158,17 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kAudioChannelConfiguration, kConfigurationKey_MatchingStreams, "$$$/kivmediatypes/AudioChannelConfiguration/NMatchingStreams=@0 x @1"},
     {KeyUse::kAudioChannelConfiguration, kConfigurationKey_TwoStreams,      "$$$/kivmediatypes/AudioChannelConfiguration/TwoStreams=@0 + @1"},
     {KeyUse::kAudioChannelConfiguration, kConfigurationKey_AudioStreams,    "$$$/kivmediatypes/AudioChannelConfiguration/NAudioStreams=@0 Audio Streams"},
+
+    // Messages of ParseFrameRate, by FrameRateParseError.
+    {KeyUse::kFrameRateParseError, 1, "$$$/kivmediatypes/FrameRateParseError/Empty=No rate given"},
+    {KeyUse::kFrameRateParseError, 2, "$$$/kivmediatypes/FrameRateParseError/NotANumber=Not a rate: expected frames per second (25, 29.97), a ratio (30000/1001), a name (ntsc) or ticks:<ticks per frame>"},
+    {KeyUse::kFrameRateParseError, 3, "$$$/kivmediatypes/FrameRateParseError/UnknownName=Unknown rate name"},
+    {KeyUse::kFrameRateParseError, 4, "$$$/kivmediatypes/FrameRateParseError/Zero=The rate is zero: ticks per frame must be positive"},
+    {KeyUse::kFrameRateParseError, 5, "$$$/kivmediatypes/FrameRateParseError/Negative=The rate is negative: ticks per frame must be positive"},
+    {KeyUse::kFrameRateParseError, 6, "$$$/kivmediatypes/FrameRateParseError/ZeroDenominator=The ratio's denominator is zero"},
+    {KeyUse::kFrameRateParseError, 7, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
+    {KeyUse::kFrameRateParseError, 8, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
+    {KeyUse::kFrameRateParseError, 9, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
 });
 // clang-format on
 
@@ -331,8 +347,8 @@ consteval bool NoTwoKeysCollide() {
     return true;
 }
 
-static_assert(kFixedDescriptionKeys.size() == 67);
-static_assert(kDescriptionKeys.size() == 67 + 3 * kAudioChannelLabelCount - 1);
+static_assert(kFixedDescriptionKeys.size() == 67 + 9);
+static_assert(kDescriptionKeys.size() == 67 + 9 + 3 * kAudioChannelLabelCount - 1);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");
 

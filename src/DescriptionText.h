@@ -28,6 +28,9 @@ kivcore::UTF16String NumberText(const T& inValue) {
     return kivcore::utility::UTF8to16(text.data(), text.size());
 }
 
+// A description's UTF-8 form: its UTF-16 text converted unit for unit.
+inline std::string ToUTF8(const kivcore::UTF16String& inText) { return kivcore::utility::UTF16to8Std(inText); }
+
 // A count in plain decimal digits, never grouped.
 inline kivcore::UTF16String CountText(std::uint64_t inCount) {
     char digits[20];

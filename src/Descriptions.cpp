@@ -210,18 +210,58 @@ std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream,
     return ioStream << std::u16string_view(text.data(), text.size());
 }
 
+// ---- UTF-8 forms -----------------------------------------------------------------------------------
+
+std::string FieldTypeDescriptionUTF8(FieldType inFieldType) { return detail::ToUTF8(FieldTypeDescription(inFieldType)); }
+
+std::string RenderQualityDescriptionUTF8(RenderQuality inQuality) {
+    return detail::ToUTF8(RenderQualityDescription(inQuality));
+}
+
+std::string TimeDisplayDescriptionUTF8(TimeDisplay inMode) { return detail::ToUTF8(TimeDisplayDescription(inMode)); }
+
+std::string FrameRateDescriptionUTF8(FrameRate inRate) { return detail::ToUTF8(FrameRateDescription(inRate)); }
+
+std::string PixelAspectRatioDescriptionUTF8(PixelAspectRatio inRatio) {
+    return detail::ToUTF8(PixelAspectRatioDescription(inRatio));
+}
+
+std::string PixelFormatDescriptionUTF8(PixelFormat inFormat) { return detail::ToUTF8(PixelFormatDescription(inFormat)); }
+
+std::string VideoFrameSizeDescriptionUTF8(kivcore::geom::RectT<int> inRect, PixelAspectRatio inRatio) {
+    return detail::ToUTF8(VideoFrameSizeDescription(inRect, inRatio));
+}
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 namespace {
 
-constexpr auto kDescriptionKeyStrings = [] {
+consteval std::size_t MessageKeyCount() {
+    std::size_t count = 0;
+    for (const detail::DescriptionKey& row : detail::kDescriptionKeys) count += detail::IsMessageKeyUse(row.mUse) ? 1u : 0u;
+    return count;
+}
+
+// Every key in table order, the descriptions' first and the parsers' messages after them; the
+// descriptions' keys alone are the first part.
+constexpr auto kLocalizationKeyStrings = [] {
     std::array<const char*, detail::kDescriptionKeys.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kDescriptionKeys[i].mKey;
+    std::size_t at = 0;
+    for (const bool messages : {false, true}) {
+        for (const detail::DescriptionKey& row : detail::kDescriptionKeys) {
+            if (detail::IsMessageKeyUse(row.mUse) == messages) keys[at++] = row.mKey;
+        }
+    }
     return keys;
 }();
+constexpr std::size_t kDescriptionKeyCount = kLocalizationKeyStrings.size() - MessageKeyCount();
 
 }  // namespace
 
-std::span<const char* const> AllDescriptionKeys() noexcept { return kDescriptionKeyStrings; }
+std::span<const char* const> AllDescriptionKeys() noexcept {
+    return std::span<const char* const>(kLocalizationKeyStrings).first(kDescriptionKeyCount);
+}
+
+std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
 
 }  // namespace kivmediatypes

@@ -1,13 +1,22 @@
-// FrameRate multiplication by an integer (with its input contract) and the text of a rate.
+// FrameRate multiplication by an integer (with its input contract), the text of a rate, and rates
+// read from text with the library's rate names.
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/TickTime.h>
 
 #include "Contract.h"
+#include "DescriptionKeyTable.h"
+#include "DescriptionText.h"
 
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <numeric>
 #include <string_view>
+#include <type_traits>
 
 namespace kivmediatypes {
 namespace {
@@ -47,6 +56,365 @@ kivcore::oUTF8StringStream& operator<<(kivcore::oUTF8StringStream& ioStream, con
     const kivcore::UTF8String text = kivcore::utility::UTF16to8(RateText(inRate));
     static_cast<std::ostream&>(ioStream) << std::string_view(text.data(), text.size());
     return ioStream;
+}
+
+// ---- Rates from text -------------------------------------------------------------------------------
+
+namespace {
+
+// Slowest first; a rate's first name is its short name, then the other names people use. Every
+// rate's text (operator<<) is one of its names, so that its description reads back: 47.952 fps
+// prints as "47.95".
+constexpr auto kRateNames = std::to_array<FrameRateName>({
+    {"10", kFrameRate_Video10},         {"12", kFrameRate_Video12},         {"12.5", kFrameRate_Video12_5},
+    {"15", kFrameRate_Video15},         {"23.976", kFrameRate_23976},       {"24", kFrameRate_Film24},
+    {"25", kFrameRate_VideoPAL},        {"29.97", kFrameRate_VideoNTSC},    {"30", kFrameRate_Video30},
+    {"47.952", kFrameRate_47952},       {"48", kFrameRate_Film48},          {"50", kFrameRate_VideoPAL_HD},
+    {"59.94", kFrameRate_VideoNTSC_HD}, {"60", kFrameRate_Video60},         {"72", kFrameRate_Video72},
+    {"96", kFrameRate_Video96},         {"100", kFrameRate_Video100},       {"119.88", kFrameRate_Video11988},
+    {"120", kFrameRate_Video120},       {"1000", kFrameRate_Video1000},     {"8000", kFrameRate_Audio8000},
+    {"11025", kFrameRate_Audio11025},   {"22050", kFrameRate_Audio22050},   {"32000", kFrameRate_Audio32000},
+    {"44100", kFrameRate_Audio44100},   {"48000", kFrameRate_Audio48000},   {"88200", kFrameRate_Audio88200},
+    {"96000", kFrameRate_Audio96000},   {"192000", kFrameRate_Audio192000},
+    {"23.98", kFrameRate_23976},        {"47.95", kFrameRate_47952},        {"ntsc", kFrameRate_VideoNTSC},
+    {"pal", kFrameRate_VideoPAL},
+    {"zero", kFrameRate_Zero},
+});
+
+constexpr std::uint64_t kTicks = static_cast<std::uint64_t>(kTicksPerSecond);
+constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+// A bare whole number up to this is frames or samples per second; above it, ticks per frame. The
+// fastest common rate (192000 Hz) is far below, the shortest common frame (1323000 ticks) above.
+constexpr std::uint64_t kLargestWholePerSecond = 1000000;
+
+// The ASCII value of a code unit, or -1 for anything beyond ASCII.
+template <typename Char>
+constexpr int AsciiOf(Char inUnit) {
+    const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(inUnit));
+    return unit < 0x80 ? static_cast<int>(unit) : -1;
+}
+constexpr bool IsDigit(int inAscii) { return inAscii >= '0' && inAscii <= '9'; }
+constexpr int LowerOf(int inAscii) { return inAscii >= 'A' && inAscii <= 'Z' ? inAscii + ('a' - 'A') : inAscii; }
+constexpr bool IsLetter(int inAscii) { return LowerOf(inAscii) >= 'a' && LowerOf(inAscii) <= 'z'; }
+
+// The units of the character at inAt: a whole UTF-8 sequence or surrogate pair, so that an offending
+// character is never cut in two.
+template <typename Char>
+constexpr std::size_t CharLength(std::basic_string_view<Char> inText, std::size_t inAt) {
+    const auto lead = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(inText[inAt]));
+    std::size_t length = 1;
+    if constexpr (sizeof(Char) == 1) {
+        const std::size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        while (length < expected && inAt + length < inText.size() &&
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(inText[inAt + length])) & 0xC0u) == 0x80u) {
+            ++length;
+        }
+    } else {
+        if (lead >= 0xD800 && lead < 0xDC00 && inAt + 1 < inText.size() &&
+            static_cast<std::uint32_t>(inText[inAt + 1]) >= 0xDC00 && static_cast<std::uint32_t>(inText[inAt + 1]) < 0xE000) {
+            length = 2;
+        }
+    }
+    return length;
+}
+
+// inText[inAt, inAt + inName.size()) equals inName (lower-case ASCII) in any case.
+template <typename Char>
+constexpr bool MatchesName(std::basic_string_view<Char> inText, std::size_t inAt, std::size_t inEnd,
+                           std::string_view inName) {
+    if (inEnd - inAt != inName.size()) return false;
+    for (std::size_t i = 0; i < inName.size(); ++i) {
+        if (LowerOf(AsciiOf(inText[inAt + i])) != static_cast<int>(inName[i])) return false;
+    }
+    return true;
+}
+
+constexpr FrameRateParseResult Refuse(FrameRateParseError inError, std::size_t inOffset, std::size_t inLength) {
+    return FrameRateParseResult{FrameRate(), inError, inOffset, inLength};
+}
+constexpr FrameRateParseResult Accept(FrameRate inRate) { return FrameRateParseResult{inRate, kFrameRateParseError_None, 0, 0}; }
+
+// A run of digits from ioAt on; overflow past 64 bits is flagged, not wrapped.
+struct Digits {
+    std::uint64_t mValue = 0;
+    std::size_t mStart = 0;
+    std::size_t mCount = 0;
+    bool mOverflow = false;
+};
+constexpr bool TimesTenPlus(std::uint64_t& ioValue, std::uint64_t inDigit) {
+    if (ioValue > (std::numeric_limits<std::uint64_t>::max() - inDigit) / 10) return false;
+    ioValue = ioValue * 10 + inDigit;
+    return true;
+}
+template <typename Char>
+constexpr Digits ReadDigits(std::basic_string_view<Char> inText, std::size_t& ioAt) {
+    Digits digits;
+    digits.mStart = ioAt;
+    while (ioAt < inText.size() && IsDigit(AsciiOf(inText[ioAt]))) {
+        if (!TimesTenPlus(digits.mValue, static_cast<std::uint64_t>(AsciiOf(inText[ioAt]) - '0'))) digits.mOverflow = true;
+        ++ioAt;
+        ++digits.mCount;
+    }
+    return digits;
+}
+
+// A decimal mantissa and scale without trailing zeros: "29.970" is 2997 and 2.
+struct Decimal {
+    std::uint64_t mMantissa = 0;
+    std::size_t mScale = 0;
+    bool mOverflow = false;
+};
+template <typename Char>
+constexpr Decimal ReadFraction(std::basic_string_view<Char> inText, std::size_t& ioAt, std::uint64_t inWhole) {
+    Decimal decimal{inWhole, 0, false};
+    std::size_t zeros = 0;  // pending zeros, kept only when a non-zero digit follows
+    while (ioAt < inText.size() && IsDigit(AsciiOf(inText[ioAt]))) {
+        const auto digit = static_cast<std::uint64_t>(AsciiOf(inText[ioAt]) - '0');
+        ++ioAt;
+        if (digit == 0) {
+            ++zeros;
+            continue;
+        }
+        for (std::size_t i = 0; i < zeros; ++i) decimal.mOverflow |= !TimesTenPlus(decimal.mMantissa, 0);
+        decimal.mOverflow |= !TimesTenPlus(decimal.mMantissa, digit);
+        decimal.mScale += zeros + 1;
+        zeros = 0;
+    }
+    return decimal;
+}
+
+// The conventional decimal names of the list ("29.97", "23.98", …) as mantissa and scale, so that a
+// decimal means its family whatever its trailing zeros.
+struct DecimalName {
+    Decimal mValue;
+    FrameRate mRate;
+};
+consteval std::size_t DecimalNameCount() {
+    std::size_t count = 0;
+    for (const FrameRateName& name : kRateNames) count += name.mName.find('.') != std::string_view::npos ? 1u : 0u;
+    return count;
+}
+consteval std::array<DecimalName, DecimalNameCount()> BuildDecimalNames() {
+    std::array<DecimalName, DecimalNameCount()> names{};
+    std::size_t row = 0;
+    for (const FrameRateName& name : kRateNames) {
+        if (name.mName.find('.') == std::string_view::npos) continue;
+        std::size_t at = 0;
+        const Digits whole = ReadDigits(name.mName, at);
+        ++at;  // the point
+        names[row++] = {ReadFraction(name.mName, at, whole.mValue), name.mRate};
+    }
+    return names;
+}
+constexpr auto kDecimalNames = BuildDecimalNames();
+
+enum class Exactness { kExact, kNotExact, kOutOfRange };
+
+// The ticks of a frame at inNumerator/inDenominator frames per second (both positive): exact only
+// when the second's ticks divide evenly.
+constexpr Exactness TicksPerFrame(std::uint64_t inNumerator, std::uint64_t inDenominator, std::int64_t& outTicks) {
+    const std::uint64_t common = std::gcd(kTicks, inNumerator);
+    const std::uint64_t numerator = inNumerator / common;
+    const std::uint64_t ticks = kTicks / common;
+    if (inDenominator % numerator != 0) return Exactness::kNotExact;
+    const std::uint64_t factor = inDenominator / numerator;
+    if (factor > kInt64Max / ticks) return Exactness::kOutOfRange;
+    outTicks = static_cast<std::int64_t>(ticks * factor);
+    return Exactness::kExact;
+}
+
+constexpr bool IsUnit(std::basic_string_view<char> inName) { return inName == "fps" || inName == "hz"; }
+
+// The end of a rate at inEnd: nothing, or spaces and a unit ("fps", "Hz") and nothing after it.
+// Otherwise outJunk is where the text that does not belong starts.
+template <typename Char>
+constexpr bool EndsWithUnitOrNothing(std::basic_string_view<Char> inText, std::size_t inEnd, std::size_t& outJunk) {
+    if (inEnd == inText.size()) return true;
+    std::size_t at = inEnd;
+    while (at < inText.size() && AsciiOf(inText[at]) == ' ') ++at;
+    std::size_t letters = at;
+    while (letters < inText.size() && IsLetter(AsciiOf(inText[letters]))) ++letters;
+    const bool unit = MatchesName(inText, at, letters, "fps") || MatchesName(inText, at, letters, "hz");
+    if (unit && letters == inText.size()) return true;
+    outJunk = unit ? letters : inEnd;
+    return false;
+}
+
+template <typename Char>
+constexpr FrameRateParseResult ParseName(std::basic_string_view<Char> inText) {
+    std::size_t end = 0;
+    while (end < inText.size() && IsLetter(AsciiOf(inText[end]))) ++end;
+    // "ticks:<n>": ticks per frame, with no unit.
+    if (MatchesName(inText, 0, end, "ticks") && end < inText.size() && AsciiOf(inText[end]) == ':') {
+        std::size_t at = end + 1;
+        const bool negative = at < inText.size() && AsciiOf(inText[at]) == '-';
+        if (negative) ++at;
+        const Digits digits = ReadDigits(inText, at);
+        if (digits.mCount == 0) {
+            return at < inText.size() ? Refuse(kFrameRateParseError_NotANumber, at, CharLength(inText, at))
+                                      : Refuse(kFrameRateParseError_NotANumber, end, at - end);
+        }
+        if (at != inText.size()) return Refuse(kFrameRateParseError_TrailingText, at, inText.size() - at);
+        const std::size_t number = end + 1;
+        if (digits.mOverflow || digits.mValue > kInt64Max) {
+            return Refuse(kFrameRateParseError_OutOfRange, digits.mStart, digits.mCount);
+        }
+        if (digits.mValue == 0) return Refuse(kFrameRateParseError_Zero, number, at - number);
+        if (negative) return Refuse(kFrameRateParseError_Negative, number, at - number);
+        return Accept(FrameRate(static_cast<std::int64_t>(digits.mValue)));
+    }
+    for (const FrameRateName& name : kRateNames) {
+        if (MatchesName(inText, 0, end, name.mName)) {
+            std::size_t junk = 0;
+            if (!EndsWithUnitOrNothing(inText, end, junk)) {
+                return Refuse(kFrameRateParseError_TrailingText, junk, inText.size() - junk);
+            }
+            return Accept(name.mRate);
+        }
+    }
+    // A name with its unit glued on ("ntscfps"), as the letters of one word.
+    for (const std::string_view unit : {std::string_view("fps"), std::string_view("hz")}) {
+        if (end != inText.size() || end <= unit.size() || !MatchesName(inText, end - unit.size(), end, unit)) continue;
+        for (const FrameRateName& name : kRateNames) {
+            if (MatchesName(inText, 0, end - unit.size(), name.mName)) return Accept(name.mRate);
+        }
+    }
+    return Refuse(kFrameRateParseError_UnknownName, 0, end);
+}
+
+template <typename Char>
+constexpr FrameRateParseResult ParseNumber(std::basic_string_view<Char> inText) {
+    std::size_t at = 0;
+    const bool negative = AsciiOf(inText[0]) == '-';
+    if (negative) {
+        ++at;
+        if (at == inText.size()) return Refuse(kFrameRateParseError_NotANumber, 0, 1);
+        if (!IsDigit(AsciiOf(inText[at]))) return Refuse(kFrameRateParseError_NotANumber, at, CharLength(inText, at));
+    }
+    const Digits whole = ReadDigits(inText, at);
+    if (whole.mOverflow) return Refuse(kFrameRateParseError_OutOfRange, whole.mStart, whole.mCount);
+
+    // Frames per second as numerator / denominator, or (a bare large number) ticks per frame.
+    std::uint64_t numerator = whole.mValue;
+    std::uint64_t denominator = 1;
+    bool bare = true;
+    const Decimal* conventional = nullptr;
+    Decimal decimal;
+    if (at + 1 < inText.size() && AsciiOf(inText[at]) == '.' && IsDigit(AsciiOf(inText[at + 1]))) {
+        bare = false;
+        ++at;
+        decimal = ReadFraction(inText, at, whole.mValue);
+        if (decimal.mOverflow) return Refuse(kFrameRateParseError_OutOfRange, whole.mStart, at - whole.mStart);
+        conventional = &decimal;
+        if (decimal.mScale > 19) {
+            // Beyond 10^19 no denominator fits; only a zero can still be read.
+            if (decimal.mMantissa == 0) return Refuse(kFrameRateParseError_Zero, 0, at);
+            return Refuse(kFrameRateParseError_OutOfRange, 0, at);
+        }
+        numerator = decimal.mMantissa;
+        denominator = 1;
+        for (std::size_t i = 0; i < decimal.mScale; ++i) denominator *= 10;
+    } else if (at + 1 < inText.size() && AsciiOf(inText[at]) == '/' && IsDigit(AsciiOf(inText[at + 1]))) {
+        bare = false;
+        ++at;
+        const Digits below = ReadDigits(inText, at);
+        if (below.mOverflow) return Refuse(kFrameRateParseError_OutOfRange, below.mStart, below.mCount);
+        if (below.mValue == 0) return Refuse(kFrameRateParseError_ZeroDenominator, below.mStart, below.mCount);
+        denominator = below.mValue;
+    }
+    const std::size_t end = at;
+    std::size_t junk = 0;
+    const bool withUnit = end != inText.size();
+    if (!EndsWithUnitOrNothing(inText, end, junk)) return Refuse(kFrameRateParseError_TrailingText, junk, inText.size() - junk);
+
+    if (numerator == 0) return Refuse(kFrameRateParseError_Zero, 0, end);
+    if (negative) return Refuse(kFrameRateParseError_Negative, 0, end);
+    if (bare && !withUnit && numerator > kLargestWholePerSecond) {
+        if (numerator > kInt64Max) return Refuse(kFrameRateParseError_OutOfRange, 0, end);
+        return Accept(FrameRate(static_cast<std::int64_t>(numerator)));
+    }
+    if (conventional != nullptr) {
+        for (const DecimalName& name : kDecimalNames) {
+            if (name.mValue.mMantissa == conventional->mMantissa && name.mValue.mScale == conventional->mScale) {
+                return Accept(name.mRate);
+            }
+        }
+    }
+    std::int64_t ticks = 0;
+    switch (TicksPerFrame(numerator, denominator, ticks)) {
+        case Exactness::kExact: return Accept(FrameRate(ticks));
+        case Exactness::kNotExact: return Refuse(kFrameRateParseError_NotExact, 0, end);
+        case Exactness::kOutOfRange: break;
+    }
+    return Refuse(kFrameRateParseError_OutOfRange, 0, end);
+}
+
+template <typename Char>
+constexpr FrameRateParseResult ParseRateText(std::basic_string_view<Char> inText) {
+    if (inText.empty()) return Refuse(kFrameRateParseError_Empty, 0, 0);
+    const int first = AsciiOf(inText[0]);
+    if (IsLetter(first)) return ParseName(inText);
+    if (IsDigit(first) || first == '-') return ParseNumber(inText);
+    return Refuse(kFrameRateParseError_NotANumber, 0, CharLength(inText, 0));
+}
+
+// The list is well formed, and every name reads back as its rate.
+consteval bool EveryRateNameReadsBack() {
+    for (std::size_t i = 0; i < kRateNames.size(); ++i) {
+        const std::string_view name = kRateNames[i].mName;
+        if (name.empty()) return false;
+        for (const char c : name) {
+            if (!(IsDigit(c) || (c >= 'a' && c <= 'z') || c == '.')) return false;
+        }
+        for (std::size_t j = i + 1; j < kRateNames.size(); ++j) {
+            if (kRateNames[j].mName == name) return false;
+        }
+        const FrameRateParseResult read = ParseRateText(name);
+        if (!read || read.mRate != kRateNames[i].mRate) return false;
+    }
+    return true;
+}
+static_assert(EveryRateNameReadsBack(), "a rate name is malformed, listed twice, or reads as another rate");
+static_assert(kDecimalNames.size() == 8);  // 12.5, the five conventional spellings, 23.98 and 47.95
+
+}  // namespace
+
+FrameRateParseResult ParseFrameRate(std::string_view inText) noexcept { return ParseRateText(inText); }
+
+FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexcept { return ParseRateText(inText); }
+
+std::span<const FrameRateName> FrameRateNames() noexcept { return kRateNames; }
+
+std::string_view FrameRateShortName(FrameRate inRate) noexcept {
+    for (const FrameRateName& name : kRateNames) {
+        if (name.mRate == inRate) return name.mName;
+    }
+    return {};
+}
+
+namespace {
+
+constexpr auto kParseErrorKeys =
+    detail::DescriptionKeysByValue<kFrameRateParseError_TrailingText + 1>(detail::KeyUse::kFrameRateParseError, 0);
+
+consteval bool EveryParseErrorHasAMessage() {
+    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
+        if (!detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, e)) return false;
+    }
+    return !detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, kFrameRateParseError_None);
+}
+static_assert(EveryParseErrorHasAMessage());
+
+}  // namespace
+
+kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError) {
+    if (inError <= kFrameRateParseError_None || inError > kFrameRateParseError_TrailingText) return {};
+    return detail::Localize(kParseErrorKeys[static_cast<std::size_t>(inError)]);
+}
+
+std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
+    const kivcore::UTF16String message = FrameRateParseErrorMessage(inError);
+    return kivcore::utility::UTF16to8Std(message);
 }
 
 }  // namespace kivmediatypes

@@ -27,6 +27,8 @@ constexpr std::int64_t kMaxExactTerm = 2147483646;
 
 kivcore::UTF16String PixelAspectRatio::GetDisplayString() const { return RatioText(*this); }
 
+std::string PixelAspectRatio::GetDisplayStringUTF8() const { return kivcore::utility::UTF16to8Std(RatioText(*this)); }
+
 std::ostream& operator<<(std::ostream& ioStream, const PixelAspectRatio& inRatio) {
     const kivcore::UTF8String text = kivcore::utility::UTF16to8(RatioText(inRatio));
     return ioStream << std::string_view(text.data(), text.size());

@@ -608,6 +608,73 @@ TEST_F(DescriptionKeys, TheCatalogueHoldsExactlyTheKeysTheDescriptionsUse) {
     EXPECT_EQ(pointers.size(), catalogue.size());
 }
 
+// ---- UTF-8 forms -----------------------------------------------------------------------------------
+
+// Each UTF-8 form is its UTF-16 text converted, with the built-in English and with a localizer whose
+// texts go beyond ASCII (two-byte, four-byte and an unpaired surrogate, which becomes U+FFFD).
+TEST(Descriptions, UTF8FormsAreTheUTF16TextsConverted) {
+    struct Wide final : Localizer {
+        UTF16String GetLocalizedString(const char*) const override { return u"\u00e9@0 \U0001F3AC@1\xD800 @2"; }
+    } wide;
+    const AudioChannelLayout layout = Layout("L R C LFE Ls Rs");
+    const AudioChannelConfiguration configuration{layout, Layout("L R")};
+    const kivcore::geom::RectT<int> rect(0, 0, 1920, 1080);
+    for (Localizer* localizer : {static_cast<Localizer*>(nullptr), static_cast<Localizer*>(&wide)}) {
+        Localizer::Install(localizer);
+        SCOPED_TRACE(localizer == nullptr ? "built-in" : "beyond ASCII");
+        for (std::int32_t v : {-1, 2, 7}) EXPECT_EQ(FieldTypeDescriptionUTF8(FieldType(v)), U8(FieldTypeDescription(FieldType(v))));
+        for (std::int32_t v : {0, 3}) {
+            EXPECT_EQ(RenderQualityDescriptionUTF8(RenderQuality(v)), U8(RenderQualityDescription(RenderQuality(v))));
+        }
+        for (const TimeDisplay m : {kTimeDisplay_2997DropTimecode, kTimeDisplay_FromFrameRate}) {
+            EXPECT_EQ(TimeDisplayDescriptionUTF8(m), U8(TimeDisplayDescription(m)));
+        }
+        for (const FrameRate r : {kFrameRate_VideoNTSC, kFrameRate_Audio48000, kFrameRate_Zero, FrameRate(0)}) {
+            EXPECT_EQ(FrameRateDescriptionUTF8(r), U8(FrameRateDescription(r)));
+        }
+        for (const PixelAspectRatio r : {kPixelAspectRatio_DVNTSC, PixelAspectRatio(3, 0), kPixelAspectRatio_Unknown}) {
+            EXPECT_EQ(PixelAspectRatioDescriptionUTF8(r), U8(PixelAspectRatioDescription(r)));
+            EXPECT_EQ(VideoFrameSizeDescriptionUTF8(rect, r), U8(VideoFrameSizeDescription(rect, r)));
+            EXPECT_EQ(r.GetDisplayStringUTF8(), U8(r.GetDisplayString()));
+        }
+        for (const PixelFormat f : {kPixelFormat_ARGB_4444_32f_Linear, kPixelFormat_Any, Format(0x6362615F, 0)}) {
+            EXPECT_EQ(PixelFormatDescriptionUTF8(f), U8(PixelFormatDescription(f)));
+        }
+        for (const AudioChannelLabel l : {kAudioChannelLabel_Discrete, kAudioChannelLabel_LowFrequency, AudioChannelLabel(120)}) {
+            EXPECT_EQ(AudioChannelLabelDescriptionUTF8(l, true), U8(AudioChannelLabelDescription(l, true)));
+            EXPECT_EQ(AudioChannelLabelAbbreviationsUTF8(l), U8(AudioChannelLabelAbbreviations(l)));
+            EXPECT_EQ(AudioChannelLabelAbbreviationsUnlocalizedUTF8(l), U8(AudioChannelLabelAbbreviationsUnlocalized(l)));
+        }
+        EXPECT_EQ(AudioChannelLayoutDescriptionUTF8(layout), U8(AudioChannelLayoutDescription(layout)));
+        EXPECT_EQ(AudioChannelLayoutDescriptionUnlocalizedUTF8(layout), U8(AudioChannelLayoutDescriptionUnlocalized(layout)));
+        EXPECT_EQ(AudioChannelConfigurationDescriptionUTF8(configuration), U8(AudioChannelConfigurationDescription(configuration)));
+    }
+    Localizer::Install(nullptr);
+    EXPECT_EQ(FrameRateDescriptionUTF8(kFrameRate_VideoNTSC), "29.97fps");
+    EXPECT_EQ(AudioChannelLayoutDescriptionUTF8(Layout("L R C LFE Ls Rs")), "5.1 (L, R, C, LFE, Ls, Rs)");
+    Localizer::Install(&wide);
+    EXPECT_EQ(FrameRateDescriptionUTF8(kFrameRate_VideoPAL), "\xC3\xA9" "25 \xF0\x9F\x8E\xAC\xEF\xBF\xBD ");
+    Localizer::Install(nullptr);
+}
+
+// The parsers' messages are keys of the same catalogue, listed after the descriptions' keys.
+TEST_F(DescriptionKeys, LocalizationKeysAreTheDescriptionKeysThenTheMessages) {
+    const std::span<const char* const> descriptions = AllDescriptionKeys();
+    const std::span<const char* const> all = AllLocalizationKeys();
+    ASSERT_GT(all.size(), descriptions.size());
+    EXPECT_TRUE(std::equal(descriptions.begin(), descriptions.end(), all.begin()));
+    for (std::int32_t e = kFrameRateParseError_None; e <= kFrameRateParseError_TrailingText + 1; ++e) {
+        FrameRateParseErrorMessage(static_cast<FrameRateParseError>(e));
+    }
+    const Keys asked = Asked();
+    EXPECT_EQ(asked, Keys(all.begin() + static_cast<std::ptrdiff_t>(descriptions.size()), all.end()));
+    std::set<std::string_view> paths;
+    for (const char* key : all) {
+        const std::string_view k(key);
+        EXPECT_TRUE(paths.insert(k.substr(0, k.find('='))).second) << k;
+    }
+}
+
 TEST(Descriptions, RunOnManyThreadsWithTheBuiltInLocalizer) {
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);

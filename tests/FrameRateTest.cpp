@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 using namespace kivmediatypes;
@@ -188,4 +191,169 @@ TEST(FrameRate, CountingAddingAndAverageDuration) {
     EXPECT_EQ(out.GetTicksPerFrame(), -10);
     TickTime(kMin64).CalculateFrameRate(std::numeric_limits<std::uint64_t>::max(), out);
     EXPECT_EQ(out.GetTicksPerFrame(), kMin64);
+}
+
+// ---- Rates from text -------------------------------------------------------------------------------
+
+namespace {
+
+std::u16string Wide(std::string_view inText) { return std::u16string(inText.begin(), inText.end()); }
+
+}  // namespace
+
+static_assert(noexcept(ParseFrameRate(std::string_view())) && noexcept(ParseFrameRate(std::u16string_view())));
+
+TEST(FrameRateText, ReadsNamesNumbersRatiosAndTicksExactly) {
+    struct Case { const char* text; FrameRate rate; };
+    const Case cases[] = {
+        {"24", kFrameRate_Film24},                {"23.976", kFrameRate_23976},          {"23.98", kFrameRate_23976},
+        {"25", kFrameRate_VideoPAL},              {"29.97", kFrameRate_VideoNTSC},       {"30", kFrameRate_Video30},
+        {"47.952", kFrameRate_47952},             {"48", kFrameRate_Film48},             {"50", kFrameRate_VideoPAL_HD},
+        {"59.94", kFrameRate_VideoNTSC_HD},       {"60", kFrameRate_Video60},            {"72", kFrameRate_Video72},
+        {"96", kFrameRate_Video96},               {"100", kFrameRate_Video100},          {"119.88", kFrameRate_Video11988},
+        {"120", kFrameRate_Video120},             {"30000/1001", kFrameRate_VideoNTSC},  {"24000/1001", kFrameRate_23976},
+        {"120000/1001", kFrameRate_Video11988},   {"48000", kFrameRate_Audio48000},      {"44100", kFrameRate_Audio44100},
+        {"ntsc", kFrameRate_VideoNTSC},           {"PAL", kFrameRate_VideoPAL},          {"zero", kFrameRate_Zero},
+        // Decimals by value: trailing zeros, exact decimals, and 1000/1001 spellings only as written.
+        {"29.970", kFrameRate_VideoNTSC},         {"25.0", kFrameRate_VideoPAL},         {"12.5", kFrameRate_Video12_5},
+        {"0.5", FrameRate(2 * kTicksPerSecond)},  {"7", FrameRate(kTicksPerSecond / 7)}, {"025", kFrameRate_VideoPAL},
+        {"50/2", kFrameRate_VideoPAL},            {"1000000", FrameRate(254016)},
+        // Ticks per frame: spelled out, or a bare whole number above 1000000.
+        {"ticks:8475667200", kFrameRate_VideoNTSC}, {"TICKS:1", FrameRate(1)},          {"10160640000", kFrameRate_VideoPAL},
+        {"1000001", FrameRate(1000001)},          {"ticks:9223372036854775807", kFrameRate_Zero},
+        // Units, so that descriptions read back; a unit makes a whole number per second.
+        {"29.97fps", kFrameRate_VideoNTSC},       {"48000Hz", kFrameRate_Audio48000},    {"25 FPS", kFrameRate_VideoPAL},
+        {"ntscfps", kFrameRate_VideoNTSC},        {"2000000hz", FrameRate(127008)},      {"30000/1001 fps", kFrameRate_VideoNTSC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FrameRateParseResult narrow = ParseFrameRate(c.text);
+        ASSERT_TRUE(narrow) << "error " << narrow.mError;
+        EXPECT_EQ(narrow.mRate, c.rate);
+        const FrameRateParseResult wide = ParseFrameRate(Wide(c.text));
+        ASSERT_TRUE(wide);
+        EXPECT_EQ(wide.mRate, c.rate);
+    }
+}
+
+TEST(FrameRateText, RefusesWithAReasonAndItsPlace) {
+    struct Case { const char* text; FrameRateParseError error; std::size_t offset, length; };
+    const Case cases[] = {
+        {"", kFrameRateParseError_Empty, 0, 0},
+        {"+25", kFrameRateParseError_NotANumber, 0, 1},
+        {" 25", kFrameRateParseError_NotANumber, 0, 1},
+        {"-", kFrameRateParseError_NotANumber, 0, 1},
+        {"-x", kFrameRateParseError_NotANumber, 1, 1},
+        {".5", kFrameRateParseError_NotANumber, 0, 1},
+        {"ticks:", kFrameRateParseError_NotANumber, 5, 1},
+        {"ticks:x", kFrameRateParseError_NotANumber, 6, 1},
+        {"ntcs", kFrameRateParseError_UnknownName, 0, 4},
+        {"fps", kFrameRateParseError_UnknownName, 0, 3},
+        {"0", kFrameRateParseError_Zero, 0, 1},
+        {"0.000", kFrameRateParseError_Zero, 0, 5},
+        {"0/7", kFrameRateParseError_Zero, 0, 3},
+        {"ticks:0", kFrameRateParseError_Zero, 6, 1},
+        {"0fps", kFrameRateParseError_Zero, 0, 1},
+        {"-25", kFrameRateParseError_Negative, 0, 3},
+        {"-29.97", kFrameRateParseError_Negative, 0, 6},
+        {"ticks:-5", kFrameRateParseError_Negative, 6, 2},
+        {"25/0", kFrameRateParseError_ZeroDenominator, 3, 1},
+        {"29.9", kFrameRateParseError_NotExact, 0, 4},
+        {"29.97002997", kFrameRateParseError_NotExact, 0, 11},
+        {"11", kFrameRateParseError_NotExact, 0, 2},
+        {"30011/1001", kFrameRateParseError_NotExact, 0, 10},
+        {"99999999999999999999", kFrameRateParseError_OutOfRange, 0, 20},
+        {"ticks:9223372036854775808", kFrameRateParseError_OutOfRange, 6, 19},
+        {"9223372036854775808", kFrameRateParseError_OutOfRange, 0, 19},
+        {"1/4000000000", kFrameRateParseError_OutOfRange, 0, 12},  // a frame beyond 2^63 ticks
+        {"0.00000000000000000001", kFrameRateParseError_OutOfRange, 0, 22},
+        {"25x", kFrameRateParseError_TrailingText, 2, 1},
+        {"25 ", kFrameRateParseError_TrailingText, 2, 1},
+        {"25\r", kFrameRateParseError_TrailingText, 2, 1},
+        {"25.", kFrameRateParseError_TrailingText, 2, 1},
+        {"25 fps!", kFrameRateParseError_TrailingText, 6, 1},
+        {"29.97fpsx", kFrameRateParseError_TrailingText, 5, 4},
+        {"ntsc pal", kFrameRateParseError_TrailingText, 4, 4},
+        {"ticks:5fps", kFrameRateParseError_TrailingText, 7, 3},
+        {"24000/1001.5", kFrameRateParseError_TrailingText, 10, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const FrameRateParseResult& r : {ParseFrameRate(c.text), ParseFrameRate(Wide(c.text))}) {
+            EXPECT_FALSE(r);
+            EXPECT_EQ(r.mError, c.error);
+            EXPECT_EQ(r.mOffset, c.offset);
+            EXPECT_EQ(r.mLength, c.length);
+            EXPECT_EQ(r.mRate, FrameRate());
+        }
+    }
+    // Offsets count the caller's code units, and never cut a character in two.
+    const FrameRateParseResult narrow = ParseFrameRate("25\xF0\x9F\x8E\xAC");
+    EXPECT_EQ(narrow.mError, kFrameRateParseError_TrailingText);
+    EXPECT_EQ(narrow.mOffset, 2u);
+    EXPECT_EQ(narrow.mLength, 4u);
+    const FrameRateParseResult wide = ParseFrameRate(u"\U0001F3AC25");
+    EXPECT_EQ(wide.mError, kFrameRateParseError_NotANumber);
+    EXPECT_EQ(wide.mLength, 2u);
+    const FrameRateParseResult accent = ParseFrameRate("\xC3\xA9");
+    EXPECT_EQ(accent.mLength, 2u);
+}
+
+TEST(FrameRateText, NamesGoBothWays) {
+    const std::span<const FrameRateName> names = FrameRateNames();
+    ASSERT_FALSE(names.empty());
+    for (const FrameRateName& name : names) {
+        SCOPED_TRACE(std::string(name.mName));
+        const FrameRateParseResult read = ParseFrameRate(name.mName);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.mRate, name.mRate);
+        // A rate's short name is its first name.
+        EXPECT_EQ(FrameRateShortName(name.mRate), std::find_if(names.begin(), names.end(), [&](const FrameRateName& n) {
+                                                      return n.mRate == name.mRate;
+                                                  })->mName);
+        if (name.mRate != kFrameRate_Zero) {
+            // The rate's text and its description read back as the rate.
+            const FrameRateParseResult text = ParseFrameRate(Text(name.mRate));
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text.mRate, name.mRate);
+            const FrameRateParseResult described = ParseFrameRate(FrameRateDescriptionUTF8(name.mRate));
+            ASSERT_TRUE(described);
+            EXPECT_EQ(described.mRate, name.mRate);
+        }
+    }
+    for (const FrameRate rate : {kFrameRate_Zero, kFrameRate_VideoNTSC, kFrameRate_23976, kFrameRate_47952,
+                                 kFrameRate_Video72, kFrameRate_Video96, kFrameRate_Video11988, kFrameRate_Video120,
+                                 kFrameRate_Audio192000, kFrameRate_Video12_5}) {
+        EXPECT_FALSE(FrameRateShortName(rate).empty()) << rate.GetTicksPerFrame();
+    }
+    EXPECT_EQ(FrameRateShortName(kFrameRate_VideoNTSC), "29.97");
+    EXPECT_EQ(FrameRateShortName(kFrameRate_47952), "47.952");
+    EXPECT_EQ(FrameRateShortName(kFrameRate_Zero), "zero");
+    EXPECT_TRUE(FrameRateShortName(FrameRate(12345)).empty());
+    EXPECT_TRUE(FrameRateShortName(FrameRate()).empty());
+}
+
+TEST(FrameRateText, MessagesAreLocalizedInBothForms) {
+    EXPECT_TRUE(FrameRateParseErrorMessage(kFrameRateParseError_None).empty());
+    EXPECT_TRUE(FrameRateParseErrorMessage(static_cast<FrameRateParseError>(99)).empty());
+    EXPECT_TRUE(FrameRateParseErrorMessageUTF8(static_cast<FrameRateParseError>(-1)).empty());
+    EXPECT_EQ(FrameRateParseErrorMessageUTF8(kFrameRateParseError_Zero), "The rate is zero: ticks per frame must be positive");
+    EXPECT_EQ(FrameRateParseErrorMessageUTF8(kFrameRateParseError_Negative),
+              "The rate is negative: ticks per frame must be positive");
+    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
+        const auto error = static_cast<FrameRateParseError>(e);
+        const kivcore::UTF8String converted = kivcore::utility::UTF16to8(FrameRateParseErrorMessage(error));
+        EXPECT_FALSE(converted.empty());
+        EXPECT_EQ(FrameRateParseErrorMessageUTF8(error), std::string_view(converted.data(), converted.size()));
+    }
+
+    struct Translating final : kivcore::config::Localizer {
+        kivcore::UTF16String GetLocalizedString(const char* inKey) const override {
+            return std::string_view(inKey).starts_with("$$$/kivmediatypes/FrameRateParseError/Zero=") ? u"Null!" : u"?";
+        }
+    } translating;
+    kivcore::config::Localizer::Install(&translating);
+    const std::string translated = FrameRateParseErrorMessageUTF8(kFrameRateParseError_Zero);
+    kivcore::config::Localizer::Install(nullptr);
+    EXPECT_EQ(translated, "Null!");
 }

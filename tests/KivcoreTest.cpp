@@ -8,6 +8,8 @@
 #include <iomanip>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,48 @@ TEST(KivcoreStrings, IllFormedInputBecomesReplacementCharacters) {
     }
     const char16_t lone[] = {u'x', 0xD800, u'y', 0xDC00};
     EXPECT_EQ(utility::UTF16to8(lone, 4), UTF8String("x\xEF\xBF\xBDy\xEF\xBF\xBD"));
+}
+
+// Every form a caller may hold converts, the old forms resolve as before (a literal is not ambiguous
+// between the library's string and a view), and the standard-string forms give the same units.
+TEST(KivcoreStrings, ConversionsTakeEveryFormOfText) {
+    using utility::UTF16to8;
+    using utility::UTF16to8Std;
+    using utility::UTF8to16;
+    using utility::UTF8to16Std;
+    const std::string narrow = "caf\xC3\xA9 \xF0\x9F\x8E\xAC";
+    const std::u16string wide = u"caf\u00E9 \U0001F3AC";
+    const UTF8String narrowCore(narrow.begin(), narrow.end());
+    const UTF16String wideCore(wide.begin(), wide.end());
+    const char* narrowPointer = narrow.c_str();
+    const char16_t* widePointer = wide.c_str();
+
+    static_assert(std::is_same_v<decltype(UTF8to16("x")), UTF16String>);
+    static_assert(std::is_same_v<decltype(UTF16to8(u"x")), UTF8String>);
+    for (const UTF16String& out : {UTF8to16(narrowCore), UTF8to16(narrowPointer), UTF8to16(narrow),
+                                   UTF8to16(std::string_view(narrow)), UTF8to16(narrow.data(), narrow.size()),
+                                   UTF8to16(narrowCore, nullptr, nullptr)}) {
+        EXPECT_EQ(out, wideCore);
+    }
+    for (const UTF8String& out : {UTF16to8(wideCore), UTF16to8(widePointer), UTF16to8(wide),
+                                  UTF16to8(std::u16string_view(wide)), UTF16to8(wide.data(), wide.size())}) {
+        EXPECT_EQ(out, narrowCore);
+    }
+    EXPECT_EQ(UTF8to16("x\xC3\xA9"), u"x\u00E9");
+    EXPECT_EQ(UTF16to8(u"x\u00E9"), UTF8String("x\xC3\xA9"));
+    EXPECT_EQ(UTF16to8(static_cast<const char16_t*>(nullptr)), UTF8String());
+    EXPECT_EQ(UTF8to16(static_cast<const char*>(nullptr)), UTF16String());
+
+    EXPECT_EQ(UTF8to16Std(narrow), wide);
+    EXPECT_EQ(UTF16to8Std(wide), narrow);
+    // Ill-formed input gives the same replacement characters in both kinds of string.
+    const std::string bad = "\xE2\x82z\xFF";
+    const UTF16String badCore = UTF8to16(bad);
+    EXPECT_EQ(UTF8to16Std(bad), std::u16string(badCore.begin(), badCore.end()));
+    const std::u16string lone = {u'x', char16_t(0xD800), u'y'};
+    const UTF8String loneCore = UTF16to8(lone);
+    EXPECT_EQ(UTF16to8Std(lone), std::string(loneCore.begin(), loneCore.end()));
+    EXPECT_EQ(utility::AsciiToUTF16(std::string_view("L,R")), u"L,R");
 }
 
 TEST(KivcoreStrings, ReplaceInStringFillsEveryPlaceholderOnce) {

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 
 namespace kivmediatypes {
 
@@ -121,6 +122,28 @@ KIVMT_API kivcore::UTF16String AudioChannelLayoutDescriptionUnlocalized(const Au
 // "3 Audio Streams" for three or more that are not all the same.
 KIVMT_API kivcore::UTF16String AudioChannelConfigurationDescription(const AudioChannelConfiguration& inConfiguration);
 
+// ---- UTF-8 forms -----------------------------------------------------------------------------------
+
+// Each description in UTF-8 for callers that hold std::string: the text of the function of the same
+// name without the suffix, converted unit for unit (kivcore::utility::UTF16to8Std), so a localized
+// text, an empty result and every exception are the same.
+//
+//   FrameRateDescriptionUTF8(kFrameRate_VideoNTSC);              // "29.97fps"
+//   AudioChannelLayoutDescriptionUTF8(CreateStereoChannelLayout());   // "Stereo"
+KIVMT_API std::string FieldTypeDescriptionUTF8(FieldType inFieldType);
+KIVMT_API std::string RenderQualityDescriptionUTF8(RenderQuality inQuality);
+KIVMT_API std::string TimeDisplayDescriptionUTF8(TimeDisplay inMode);
+KIVMT_API std::string FrameRateDescriptionUTF8(FrameRate inRate);
+KIVMT_API std::string PixelAspectRatioDescriptionUTF8(PixelAspectRatio inRatio);
+KIVMT_API std::string PixelFormatDescriptionUTF8(PixelFormat inFormat);
+KIVMT_API std::string VideoFrameSizeDescriptionUTF8(kivcore::geom::RectT<int> inRect, PixelAspectRatio inRatio);
+KIVMT_API std::string AudioChannelLabelDescriptionUTF8(AudioChannelLabel inLabel, bool inMnemonic);
+KIVMT_API std::string AudioChannelLabelAbbreviationsUTF8(AudioChannelLabel inLabel);
+KIVMT_API std::string AudioChannelLabelAbbreviationsUnlocalizedUTF8(AudioChannelLabel inLabel);
+KIVMT_API std::string AudioChannelLayoutDescriptionUTF8(const AudioChannelLayout& inLayout);
+KIVMT_API std::string AudioChannelLayoutDescriptionUnlocalizedUTF8(const AudioChannelLayout& inLayout);
+KIVMT_API std::string AudioChannelConfigurationDescriptionUTF8(const AudioChannelConfiguration& inConfiguration);
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 // Every localization key of the library, each once, as the zero-terminated strings the descriptions
@@ -128,5 +151,9 @@ KIVMT_API kivcore::UTF16String AudioChannelConfigurationDescription(const AudioC
 // mnemonic names and abbreviations of the channel labels. The span and its strings are constant data
 // of the library.
 KIVMT_API std::span<const char* const> AllDescriptionKeys() noexcept;
+
+// Every localization key of the library: those of AllDescriptionKeys(), then the messages of the
+// parsers that explain a refusal (ParseFrameRate's). Constant data of the library, like the above.
+KIVMT_API std::span<const char* const> AllLocalizationKeys() noexcept;
 
 }  // namespace kivmediatypes

@@ -5,6 +5,7 @@
 //   ntsc * 2 == kFrameRate_VideoNTSC_HD;              // multiplying a rate halves its frame duration
 //   GetFrameRateRatio(kFrameRate_VideoPAL_HD, kFrameRate_VideoPAL);   // 2.0
 //   std::cout << ntsc;                                // "29.97"
+//   ParseFrameRate("29.97").mRate == ntsc;            // rates from what people type (below)
 //
 // Every named rate is a whole number of ticks, so frame boundaries are exact tick counts. A duration
 // of 0, or that of kFrameRate_Zero (INT64_MAX, an endless frame), is no rate: frame operations on
@@ -16,8 +17,12 @@
 
 #include <kivcore/Streams.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace kivmediatypes {
 
@@ -92,6 +97,81 @@ constexpr double GetFrameRateRatio(const FrameRate& a, const FrameRate& b) noexc
 KIVMT_API std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream, const FrameRate& inRate);
 KIVMT_API std::ostream& operator<<(std::ostream& ioStream, const FrameRate& inRate);
 KIVMT_API kivcore::oUTF8StringStream& operator<<(kivcore::oUTF8StringStream& ioStream, const FrameRate& inRate);
+
+// ---- Rates from text -------------------------------------------------------------------------------
+//
+// ParseFrameRate reads a rate the way people write one, exactly, and says why when it cannot:
+//
+//   "25", "48000", "120"         whole frames or samples per second (up to 1000000; see below)
+//   "12.5", "25.0"               a decimal that is an exact rate (one frame a whole number of ticks)
+//   "23.976", "23.98", "29.97",  the conventional spellings of the 1000/1001 family: they mean
+//   "47.952", "59.94", "119.88"  24000/1001, 30000/1001, 48000/1001, 60000/1001, 120000/1001
+//                                ("47.95", the rate's own text, too)
+//   "30000/1001"                 an exact ratio of frames per second
+//   "ntsc", "pal", "zero"        a name of FrameRateNames() (any case); "zero" is kFrameRate_Zero
+//   "ticks:8475667200"           ticks per frame, as a FrameRate holds them
+//   "10160640000"                a whole number above 1000000 is ticks per frame too: no media rate
+//                                is that fast, and every common rate's tick count is above it
+//
+// A number or a name may be followed by "fps" or "Hz" (any case, spaces before it allowed), so the
+// text of FrameRateDescription reads back ("29.97fps", "48000Hz"). Nothing else is accepted: no
+// surrounding white space, no "+" sign. Zero and negative rates are refused (ticks per frame must be
+// positive), and so is a decimal such as "29.9" that is no exact rate and no conventional spelling.
+//
+// The parse throws nothing and allocates nothing; offsets are in the caller's code units (bytes of
+// UTF-8, units of UTF-16).
+
+enum FrameRateParseError : std::int32_t {
+    kFrameRateParseError_None = 0,
+    kFrameRateParseError_Empty,            // no text at all
+    kFrameRateParseError_NotANumber,       // a character that cannot begin a rate ("+25", "x")
+    kFrameRateParseError_UnknownName,      // letters that are no rate name ("ntcs")
+    kFrameRateParseError_Zero,             // "0", "0/1", "ticks:0"
+    kFrameRateParseError_Negative,         // "-25", "ticks:-5"
+    kFrameRateParseError_ZeroDenominator,  // "25/0"
+    kFrameRateParseError_NotExact,         // one frame is no whole number of ticks ("29.9", "11", "1/3")
+    kFrameRateParseError_OutOfRange,       // a number beyond 64 bits, or a frame longer than INT64_MAX ticks
+    kFrameRateParseError_TrailingText,     // text after a rate ("25x", "25 fps!")
+};
+
+// The outcome of ParseFrameRate: the rate, or the error and the offending text (mOffset and mLength
+// in the caller's code units; inside the text, or 0 and 0 for empty text). On error mRate is
+// FrameRate() (0 ticks, no rate).
+struct FrameRateParseResult {
+    FrameRate mRate{};
+    FrameRateParseError mError = kFrameRateParseError_None;
+    std::size_t mOffset = 0;
+    std::size_t mLength = 0;
+
+    constexpr explicit operator bool() const noexcept { return mError == kFrameRateParseError_None; }
+};
+
+// ParseFrameRate("29.97")       -> kFrameRate_VideoNTSC
+// ParseFrameRate(u"30000/1001") -> kFrameRate_VideoNTSC
+// ParseFrameRate("29.9")        -> kFrameRateParseError_NotExact, offset 0, length 4
+KIVMT_API FrameRateParseResult ParseFrameRate(std::string_view inText) noexcept;
+KIVMT_API FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexcept;
+
+// The localized message of an error ("The rate is zero: ticks per frame must be positive"); empty for
+// kFrameRateParseError_None and values outside the enumeration. The keys are in AllLocalizationKeys().
+KIVMT_API kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError);
+KIVMT_API std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError);
+
+// A name people type for a rate. Names are lower-case ASCII; the parser matches them in any case.
+struct FrameRateName {
+    std::string_view mName;
+    FrameRate mRate;
+};
+
+// The rate names of the library, slowest named rate first, each named rate's short name ("29.97",
+// "47.952", "48000") before its other names ("23.98", "47.95", "ntsc", "pal", "zero"). Constant data
+// of the library; every name reads back through ParseFrameRate as its rate, and so does the text of
+// every named rate (operator<<) and its FrameRateDescription ("29.97fps", "48000Hz").
+KIVMT_API std::span<const FrameRateName> FrameRateNames() noexcept;
+
+// The short name of a named rate ("29.97" for kFrameRate_VideoNTSC, "zero" for kFrameRate_Zero), or an
+// empty view for a rate without a name. The view refers to constant data of the library.
+KIVMT_API std::string_view FrameRateShortName(FrameRate inRate) noexcept;
 
 // ---------------------------------------------------------------------------------------------------
 // Implementation details.

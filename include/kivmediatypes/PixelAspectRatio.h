@@ -28,6 +28,7 @@
 
 #include <limits>
 #include <ostream>
+#include <string>
 
 namespace kivmediatypes {
 
@@ -57,6 +58,8 @@ public:
     // The text form: one decimal for ratios equal to 1/1, 3/2 or 2/1 ("1.0", "1.5", "2.0"), four for
     // every other ("0.9091", "1.3333"). Only the number: no pair and no standard's name.
     KIVMT_API kivcore::UTF16String GetDisplayString() const;
+    // The same text in UTF-8 ("0.9091").
+    KIVMT_API std::string GetDisplayStringUTF8() const;
 
 private:
     unsigned int mNumerator = 1;

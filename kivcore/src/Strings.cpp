@@ -9,7 +9,10 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-void AppendUTF8(UTF8String& ioOut, std::uint32_t inCode) {
+// Both conversions write into any string of their unit type: the library's strings over the
+// small-block allocator and the standard library's.
+template <typename Out>
+void AppendUTF8(Out& ioOut, std::uint32_t inCode) {
     if (inCode < 0x80) {
         ioOut.push_back(static_cast<char>(inCode));
     } else if (inCode < 0x800) {
@@ -27,7 +30,8 @@ void AppendUTF8(UTF8String& ioOut, std::uint32_t inCode) {
     }
 }
 
-void AppendUTF16(UTF16String& ioOut, std::uint32_t inCode) {
+template <typename Out>
+void AppendUTF16(Out& ioOut, std::uint32_t inCode) {
     if (inCode < 0x10000) {
         ioOut.push_back(static_cast<char16_t>(inCode));
     } else {
@@ -39,10 +43,9 @@ void AppendUTF16(UTF16String& ioOut, std::uint32_t inCode) {
 
 bool IsContinuation(unsigned char inByte) { return (inByte & 0xC0) == 0x80; }
 
-}  // namespace
-
-UTF8String UTF16to8(const char16_t* inText, std::size_t inLength) {
-    UTF8String out;
+template <typename Out>
+Out Convert16to8(const char16_t* inText, std::size_t inLength) {
+    Out out;
     out.reserve(inLength);
     for (std::size_t i = 0; i < inLength; ++i) {
         const std::uint32_t u = inText[i];
@@ -58,11 +61,10 @@ UTF8String UTF16to8(const char16_t* inText, std::size_t inLength) {
     return out;
 }
 
-UTF8String UTF16to8(const UTF16String& inText) { return UTF16to8(inText.data(), inText.size()); }
-
 // Decodes well-formed UTF-8 (Unicode Table 3-7); each maximal ill-formed subpart becomes one U+FFFD.
-UTF16String UTF8to16(const char* inText, std::size_t inLength) {
-    UTF16String out;
+template <typename Out>
+Out Convert8to16(const char* inText, std::size_t inLength) {
+    Out out;
     out.reserve(inLength);
     const auto* s = reinterpret_cast<const unsigned char*>(inText);
     std::size_t i = 0;
@@ -110,6 +112,14 @@ UTF16String UTF8to16(const char* inText, std::size_t inLength) {
     return out;
 }
 
+}  // namespace
+
+UTF8String UTF16to8(const char16_t* inText, std::size_t inLength) { return Convert16to8<UTF8String>(inText, inLength); }
+
+UTF8String UTF16to8(const UTF16String& inText) { return UTF16to8(inText.data(), inText.size()); }
+
+UTF16String UTF8to16(const char* inText, std::size_t inLength) { return Convert8to16<UTF16String>(inText, inLength); }
+
 UTF16String UTF8to16(const UTF8String& inText) { return UTF8to16(inText.data(), inText.size()); }
 
 UTF16String UTF8to16(const char* inText) {
@@ -121,6 +131,22 @@ UTF16String UTF8to16(const UTF8String& inText, const char** outError1, const cha
     if (outError2 != nullptr) *outError2 = nullptr;
     return UTF8to16(inText);
 }
+
+UTF8String UTF16to8(std::u16string_view inText) { return UTF16to8(inText.data(), inText.size()); }
+
+UTF8String UTF16to8(const char16_t* inText) {
+    return inText == nullptr ? UTF8String() : UTF16to8(std::u16string_view(inText));
+}
+
+UTF16String UTF8to16(std::string_view inText) { return UTF8to16(inText.data(), inText.size()); }
+
+std::string UTF16to8Std(std::u16string_view inText) { return Convert16to8<std::string>(inText.data(), inText.size()); }
+
+std::u16string UTF8to16Std(std::string_view inText) {
+    return Convert8to16<std::u16string>(inText.data(), inText.size());
+}
+
+UTF16String AsciiToUTF16(std::string_view inBytes) { return AsciiToUTF16(inBytes.data(), inBytes.size()); }
 
 UTF16String AsciiToUTF16(const char* inBytes, std::size_t inCount) {
     UTF16String out;

@@ -3,6 +3,7 @@
 //   kivcore::UTF16String text = kivcore::utility::UTF8to16("29.97");
 //   kivcore::UTF8String back = kivcore::utility::UTF16to8(text);            // "29.97"
 //   kivcore::utility::ReplaceInString(u"@0 x @1", u"2", u"Stereo");         // u"2 x Stereo"
+//   std::string plain = kivcore::utility::UTF16to8Std(text);                // "29.97", std::allocator
 #pragma once
 
 #include <kivcore/Allocator.h>
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kivcore {
 
@@ -28,8 +30,21 @@ KIVCORE_API UTF16String UTF8to16(const char* inText, std::size_t inLength);
 // Both error out-pointers of the host interface; they are always set to null.
 KIVCORE_API UTF16String UTF8to16(const UTF8String& inText, const char** outError1, const char** outError2);
 
+// The same conversions from any contiguous text: a std::string, a std::u16string, a view, a buffer.
+// The zero-terminated pointer forms keep a call with a literal unambiguous (u"..." would otherwise
+// convert both to UTF16String and to std::u16string_view); a null pointer is the empty text.
+KIVCORE_API UTF8String UTF16to8(std::u16string_view inText);
+KIVCORE_API UTF8String UTF16to8(const char16_t* inText);
+KIVCORE_API UTF16String UTF8to16(std::string_view inText);
+
+// The same conversions into the standard library's strings (std::allocator), for callers that hold
+// std::string and std::u16string: the results are those of UTF16to8 and UTF8to16, unit for unit.
+KIVCORE_API std::string UTF16to8Std(std::u16string_view inText);
+KIVCORE_API std::u16string UTF8to16Std(std::string_view inText);
+
 // Widens inCount bytes, one code unit each.
 KIVCORE_API UTF16String AsciiToUTF16(const char* inBytes, std::size_t inCount);
+KIVCORE_API UTF16String AsciiToUTF16(std::string_view inBytes);
 
 // The template with every "@0".."@9" replaced by the matching argument. Replacement text is not
 // scanned again, so an argument may itself contain "@1".
