@@ -1,5 +1,7 @@
 // Time: every TickTime and FrameRate operation on arbitrary ticks, rates and operands; the display
-// modes and HMSF in both directions; rational time and the legacy corrections; pulldown.
+// modes and HMSF in both directions; rational time and the legacy corrections; pulldown; rates read
+// from text (a refusal points inside the text, an accepted rate is positive and reads back, UTF-8 and
+// UTF-16 text agree).
 // Contract violations (zero divisors) raise the host's error and must leave the value unchanged;
 // boost::bad_rational from a zero denominator is the one other exception that may leave.
 #include "FuzzInput.h"
@@ -13,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace kivmediatypes;
@@ -288,6 +292,42 @@ void Pulldown(FuzzInput& in) {
 
 }  // namespace
 
+// Text drawn from the rest of the input: mostly from the characters of the rate grammar, so that
+// the forms are reached, sometimes raw code units.
+void RatesFromText(FuzzInput& in) {
+    constexpr std::string_view kAlphabet = "0123456789012345./-: tickspfhzTNSCPALero";
+    const bool raw = in.Take<std::uint8_t>() >= 200;
+    const std::u16string units = in.Text(40);
+    std::u16string wide;
+    std::string narrow;
+    for (const char16_t unit : units) {
+        const char16_t c = raw ? unit : static_cast<char16_t>(kAlphabet[unit % kAlphabet.size()]);
+        wide.push_back(c);
+        narrow.push_back(static_cast<char>(c & 0xFF));
+    }
+    for (const FrameRateParseResult r : {ParseFrameRate(narrow), ParseFrameRate(wide)}) {
+        const std::size_t size = narrow.size();  // one byte or one unit a drawn character
+        if (r) {
+            KIVMT_FUZZ_CHECK(r.mRate.GetTicksPerFrame() > 0 && r.mOffset == 0 && r.mLength == 0);
+            const std::string ticks = "ticks:" + std::to_string(r.mRate.GetTicksPerFrame());
+            const FrameRateParseResult again = ParseFrameRate(ticks);
+            KIVMT_FUZZ_CHECK(again && again.mRate == r.mRate);
+            const std::string_view name = FrameRateShortName(r.mRate);
+            if (!name.empty()) KIVMT_FUZZ_CHECK(ParseFrameRate(name).mRate == r.mRate);
+        } else {
+            KIVMT_FUZZ_CHECK(r.mRate == FrameRate() && r.mOffset + r.mLength <= size && r.mOffset <= size);
+            KIVMT_FUZZ_CHECK((r.mLength == 0) == (r.mError == kFrameRateParseError_Empty));
+            KIVMT_FUZZ_CHECK(!FrameRateParseErrorMessage(r.mError).empty());
+        }
+    }
+    bool ascii = true;
+    for (const char16_t c : wide) ascii = ascii && c < 0x80;
+    if (ascii) {
+        const FrameRateParseResult a = ParseFrameRate(narrow), b = ParseFrameRate(wide);
+        KIVMT_FUZZ_CHECK(a.mRate == b.mRate && a.mError == b.mError && a.mOffset == b.mOffset && a.mLength == b.mLength);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t inSize) {
     FuzzInput in(inData, inSize);
     const TickTime t(in.Take<std::int64_t>());
@@ -298,5 +338,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     Hmsf(in);
     Rationals(in);
     Pulldown(in);
+    RatesFromText(in);
     return 0;
 }
