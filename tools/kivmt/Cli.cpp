@@ -75,52 +75,30 @@ double ParseDouble(std::string_view inText, std::string_view inWhat) {
     return value;
 }
 
-namespace {
-
-struct RateName { const char* name; kivmediatypes::FrameRate rate; };
-constexpr RateName kRateNames[] = {
-    {"10", kivmediatypes::kFrameRate_Video10},       {"12", kivmediatypes::kFrameRate_Video12},
-    {"12.5", kivmediatypes::kFrameRate_Video12_5},   {"15", kivmediatypes::kFrameRate_Video15},
-    {"23.976", kivmediatypes::kFrameRate_23976},     {"23.98", kivmediatypes::kFrameRate_23976},
-    {"24", kivmediatypes::kFrameRate_Film24},        {"25", kivmediatypes::kFrameRate_VideoPAL},
-    {"pal", kivmediatypes::kFrameRate_VideoPAL},     {"29.97", kivmediatypes::kFrameRate_VideoNTSC},
-    {"ntsc", kivmediatypes::kFrameRate_VideoNTSC},   {"30", kivmediatypes::kFrameRate_Video30},
-    {"48", kivmediatypes::kFrameRate_Film48},        {"50", kivmediatypes::kFrameRate_VideoPAL_HD},
-    {"59.94", kivmediatypes::kFrameRate_VideoNTSC_HD}, {"60", kivmediatypes::kFrameRate_Video60},
-    {"100", kivmediatypes::kFrameRate_Video100},     {"1000", kivmediatypes::kFrameRate_Video1000},
-    {"8000", kivmediatypes::kFrameRate_Audio8000},   {"11025", kivmediatypes::kFrameRate_Audio11025},
-    {"22050", kivmediatypes::kFrameRate_Audio22050}, {"32000", kivmediatypes::kFrameRate_Audio32000},
-    {"44100", kivmediatypes::kFrameRate_Audio44100}, {"48000", kivmediatypes::kFrameRate_Audio48000},
-    {"88200", kivmediatypes::kFrameRate_Audio88200}, {"96000", kivmediatypes::kFrameRate_Audio96000},
-    {"192000", kivmediatypes::kFrameRate_Audio192000}, {"zero", kivmediatypes::kFrameRate_Zero},
-};
-
-}  // namespace
-
 std::string Lower(std::string_view inText) {
     std::string lower(inText);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
+// Every rate goes through the library's parser; what it refuses, kivmt refuses with its reason.
 kivmediatypes::FrameRate ParseRate(std::string_view inText) {
-    std::string lower = Lower(inText);
-    if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "fps") == 0) lower.resize(lower.size() - 3);
-    for (const RateName& r : kRateNames) {
-        if (lower == r.name) return r.rate;
+    const kivmediatypes::FrameRateParseResult result = kivmediatypes::ParseFrameRate(inText);
+    if (result) return result.mRate;
+    std::string message = "'" + std::string(inText) + "': " + kivmediatypes::FrameRateParseErrorMessageUTF8(result.mError);
+    if (result.mLength != 0 && result.mLength < inText.size()) {
+        message += " (at '" + std::string(inText.substr(result.mOffset, result.mLength)) + "')";
     }
-    const std::string_view ticks = lower.rfind("ticks:", 0) == 0 ? std::string_view(lower).substr(6) : std::string_view(lower);
-    std::int64_t value = 0;
-    const auto result = std::from_chars(ticks.data(), ticks.data() + ticks.size(), value);
-    if (result.ec == std::errc() && result.ptr == ticks.data() + ticks.size() && !ticks.empty()) {
-        return kivmediatypes::FrameRate(value);
-    }
-    throw UsageError("unknown rate '" + std::string(inText) + "' (expected a name such as " + RateNames() +
-                     ", or ticks per frame)");
+    throw UsageError(message);
 }
 
 std::string RateNames() {
-    return "24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 44100, 48000";
+    std::string names;
+    for (const kivmediatypes::FrameRateName& name : kivmediatypes::FrameRateNames()) {
+        if (!names.empty()) names += ", ";
+        names += name.mName;
+    }
+    return names;
 }
 
 std::string ToUTF8(const kivcore::UTF16String& inText) {

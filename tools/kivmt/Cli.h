@@ -45,9 +45,10 @@ private:
 
 std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat);
 double ParseDouble(std::string_view inText, std::string_view inWhat);
-// A rate by name ("29.97", "25", "48000", "ntsc", …) or as ticks per frame.
+// A rate as the library reads it (kivmediatypes::ParseFrameRate: "29.97", "30000/1001", "ntsc",
+// "ticks:8475667200", …); a refusal is a UsageError with the library's reason.
 kivmediatypes::FrameRate ParseRate(std::string_view inText);
-// The rate names kivmt accepts, for help texts.
+// The library's rate names, joined by ", ", for help texts.
 std::string RateNames();
 
 std::string ToUTF8(const kivcore::UTF16String& inText);

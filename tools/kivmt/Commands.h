@@ -16,6 +16,8 @@ struct Verb {
 // Time and rates.
 int RunTime(const Args& inArgs);
 int RunRate(const Args& inArgs);
+// kivmt rate --help, with the library's rate names.
+const char* RateUsage();
 
 // Video: pixel formats and aspect ratios.
 int RunFormats(const Args& inArgs);

@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
 
 namespace kivmt {
 
@@ -33,8 +34,44 @@ int RunTime(const Args& inArgs) {
     return 0;
 }
 
+const char* RateUsage() {
+    static const std::string usage = [] {
+        std::string text =
+            "usage: kivmt rate <rate> [--json]\n"
+            "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001), the text and\n"
+            "  the description (29.97fps; Hz from 8000 frames per second up) of a rate, read as the library\n"
+            "  reads every --rate: frames or samples per second (25, 12.5, 48000; 23.976, 23.98, 29.97,\n"
+            "  47.952, 59.94 and 119.88 mean the 1000/1001 rates), an exact ratio (30000/1001), a name, or\n"
+            "  ticks per frame (ticks:8475667200; a bare whole number above 1000000 is ticks per frame too).\n"
+            "  A number or name may end in fps or Hz. Zero, negative and inexact rates (29.9) exit with\n"
+            "  status 2 and the reason. The name is the library's short name of the rate, if it has one.\n";
+        // The library's names, wrapped.
+        std::string line = "  Names:";
+        for (const kivmediatypes::FrameRateName& name : kivmediatypes::FrameRateNames()) {
+            const std::string word = " " + std::string(name.mName) + ",";
+            if (line.size() + word.size() > 100) {
+                text += line + "\n";
+                line = "        ";
+            }
+            line += word;
+        }
+        line.pop_back();
+        text += line + "\n";
+        text +=
+            "examples:\n"
+            "  kivmt rate 29.97\n"
+            "  kivmt rate 30000/1001 --json\n"
+            "  kivmt rate ntsc\n"
+            "  kivmt rate 10160640000\n"
+            "  kivmt rate 0\n"
+            "  kivmt rate 29.9\n";
+        return text;
+    }();
+    return usage.c_str();
+}
+
 int RunRate(const Args& inArgs) {
-    inArgs.ExpectPositional(1, 1, "one rate, a name (" + RateNames() + ") or ticks per frame");
+    inArgs.ExpectPositional(1, 1, "one rate (" + RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>)");
     const kivmediatypes::FrameRate rate = ParseRate(inArgs.Positional()[0]);
     const double fps = rate == kivmediatypes::kFrameRate_Zero || rate.GetTicksPerFrame() == 0
                            ? 0.0
@@ -50,7 +87,8 @@ int RunRate(const Args& inArgs) {
         .Number("fps", fps)
         .Text("ratio", ratio)
         .Text("text", RateText(rate))
-        .Text("description", ToUTF8(kivmediatypes::FrameRateDescription(rate)));
+        .Text("description", ToUTF8(kivmediatypes::FrameRateDescription(rate)))
+        .Text("name", std::string(kivmediatypes::FrameRateShortName(rate)));
     Emit(inArgs, record);
     return 0;
 }

@@ -20,13 +20,7 @@ const Verb kVerbs[] = {
      "  kivmt time 5080320000 --rate 25\n",
      {"json"}, RunTime},
     {"rate", "a frame or sample rate: ticks per frame, frames per second, text, description",
-     "usage: kivmt rate <name|ticks-per-frame> [--json]\n"
-     "  Prints the ticks per frame, the frames per second, their exact ratio (30000/1001), the text and\n"
-     "  the description (29.97fps; Hz from 8000 frames per second up).\n"
-     "  Names: 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 8000 ... 192000, zero.\n"
-     "examples:\n"
-     "  kivmt rate 29.97\n"
-     "  kivmt rate 10160640000\n",
+     RateUsage(),
      {"json"}, RunRate},
     {"formats", "the 74 known pixel formats: description, FourCC, properties, bytes per row",
      "usage: kivmt formats [--width W] [--json]\n"
@@ -156,10 +150,10 @@ const Verb kVerbs[] = {
      {"json"}, RunDescribe},
     {"keys", "every localization key of the library, one a line",
      "usage: kivmt keys [--json]\n"
-     "  Prints every key the descriptions hand to the host's localizer, each once, one a line: the\n"
-     "  catalogue a host builds its translation files from. A key is \"$$$/kivmediatypes/\", a path,\n"
-     "  \"=\" and the built-in English text; \"@0\" to \"@9\" are placeholders. With --json, one\n"
-     "  JSON array of strings.\n"
+     "  Prints every key the descriptions and the messages of refused text hand to the host's\n"
+     "  localizer, each once, one a line: the catalogue a host builds its translation files from. A\n"
+     "  key is \"$$$/kivmediatypes/\", a path, \"=\" and the built-in English text; \"@0\" to \"@9\"\n"
+     "  are placeholders. With --json, one JSON array of strings.\n"
      "examples:\n"
      "  kivmt keys | head -3\n"
      "  kivmt keys | grep -c AudioChannelLabelMnemonic\n",
