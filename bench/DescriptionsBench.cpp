@@ -45,4 +45,29 @@ void BM_AudioChannelLayoutDescription_51(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioChannelLayoutDescription_51);
 
+// The UTF-8 forms beside their UTF-16 originals: the same work and one conversion into a
+// std::string (std::allocator, so the kivcore counter sees the UTF-16 work only).
+void BM_FrameRateDescriptionUTF8(benchmark::State& state) {
+    const FrameRate rate = kRates[static_cast<std::size_t>(state.range(0))];
+    const AllocationCounter allocations(state);
+    for (auto _ : state) benchmark::DoNotOptimize(FrameRateDescriptionUTF8(rate));
+    state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
+}
+BENCHMARK(BM_FrameRateDescriptionUTF8)->DenseRange(0, 1);
+
+void BM_PixelFormatDescriptionUTF8_Composed(benchmark::State& state) {
+    const PixelFormat format = kComposedFormats[static_cast<std::size_t>(state.range(0))];
+    const AllocationCounter allocations(state);
+    for (auto _ : state) benchmark::DoNotOptimize(PixelFormatDescriptionUTF8(format));
+    state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
+}
+BENCHMARK(BM_PixelFormatDescriptionUTF8_Composed)->DenseRange(0, 1);
+
+void BM_AudioChannelLayoutDescriptionUTF8_51(benchmark::State& state) {
+    const AudioChannelLayout layout = CreateBroadcast51ChannelLayout();
+    const AllocationCounter allocations(state);
+    for (auto _ : state) benchmark::DoNotOptimize(AudioChannelLayoutDescriptionUTF8(layout));
+}
+BENCHMARK(BM_AudioChannelLayoutDescriptionUTF8_51);
+
 }  // namespace

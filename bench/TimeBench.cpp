@@ -1,10 +1,15 @@
-// TickTime and FrameRate hot operations: frame alignment, frame counting, text.
+// TickTime and FrameRate hot operations: frame alignment, frame counting, text, rates from text.
 #include <kivmediatypes/kivmediatypes.h>
+
+#include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,5 +88,31 @@ void BM_FrameRateNarrowStream(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameRateNarrowStream);
+
+// Reading a rate from text: a conventional 1000/1001 spelling (a table lookup after the exactness
+// test), an exact ratio, a name and a tick count. Each allocates nothing ("allocs/op" 0).
+constexpr std::array<std::string_view, 4> kRateTexts = {"29.97", "30000/1001", "ntsc", "ticks:8475667200"};
+
+void BM_ParseFrameRate(benchmark::State& state) {
+    const std::string_view text = kRateTexts[static_cast<std::size_t>(state.range(0))];
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(ParseFrameRate(text));
+    }
+    state.SetLabel(std::string(text));
+}
+BENCHMARK(BM_ParseFrameRate)->DenseRange(0, static_cast<int>(kRateTexts.size()) - 1);
+
+void BM_ParseFrameRate_UTF16(benchmark::State& state) {
+    const std::u16string_view text = u"29.97";
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(ParseFrameRate(text));
+    }
+    state.SetLabel("29.97");
+}
+BENCHMARK(BM_ParseFrameRate_UTF16);
 
 }  // namespace
