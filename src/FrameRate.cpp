@@ -223,8 +223,6 @@ constexpr Exactness TicksPerFrame(std::uint64_t inNumerator, std::uint64_t inDen
     return Exactness::kExact;
 }
 
-constexpr bool IsUnit(std::basic_string_view<char> inName) { return inName == "fps" || inName == "hz"; }
-
 // The end of a rate at inEnd: nothing, or spaces and a unit ("fps", "Hz") and nothing after it.
 // Otherwise outJunk is where the text that does not belong starts.
 template <typename Char>

@@ -129,7 +129,7 @@ enum FrameRateParseError : std::int32_t {
     kFrameRateParseError_Zero,             // "0", "0/1", "ticks:0"
     kFrameRateParseError_Negative,         // "-25", "ticks:-5"
     kFrameRateParseError_ZeroDenominator,  // "25/0"
-    kFrameRateParseError_NotExact,         // one frame is no whole number of ticks ("29.9", "11", "1/3")
+    kFrameRateParseError_NotExact,         // one frame is no whole number of ticks ("29.9", "11", "11/2")
     kFrameRateParseError_OutOfRange,       // a number beyond 64 bits, or a frame longer than INT64_MAX ticks
     kFrameRateParseError_TrailingText,     // text after a rate ("25x", "25 fps!")
 };
