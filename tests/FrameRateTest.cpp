@@ -234,6 +234,11 @@ TEST(FrameRateText, ReadsNamesNumbersRatiosAndTicksExactly) {
         ASSERT_TRUE(wide);
         EXPECT_EQ(wide.mRate, c.rate);
     }
+    // The library's own strings and literals of both widths convert to the views.
+    EXPECT_EQ(ParseFrameRate(kivcore::UTF16String(u"25")).mRate, kFrameRate_VideoPAL);
+    EXPECT_EQ(ParseFrameRate(kivcore::UTF8String("25")).mRate, kFrameRate_VideoPAL);
+    EXPECT_EQ(ParseFrameRate(u"25").mRate, kFrameRate_VideoPAL);
+    EXPECT_EQ(ParseFrameRate(std::string("25")).mRate, kFrameRate_VideoPAL);
 }
 
 TEST(FrameRateText, RefusesWithAReasonAndItsPlace) {
