@@ -188,15 +188,18 @@ void PrintHelp(std::ostream& out) {
 namespace kivmt {
 namespace {
 
-// Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2.
-int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
+// Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2. The
+// message quotes what was typed or read, so it is made printable first: a value can hold anything.
+// inLiteral is the argument read from a line of input (batch mode), never taken for an option.
+int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch,
+            std::size_t inLiteral = static_cast<std::size_t>(-1)) {
     try {
-        Args args(std::move(inArgs), inVerb.flags);
+        Args args(std::move(inArgs), inVerb.flags, OptionNamesOf(inVerb.usage), inLiteral);
         args.SetBatch(inBatch);
         return inVerb.run(args);
     } catch (const std::exception& e) {
         std::cout.flush();
-        std::cerr << "kivmt " << inVerb.name << ": " << e.what() << '\n';
+        std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n';
         return 2;
     }
 }
@@ -218,7 +221,7 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
-        const int result = RunOnce(inVerb, std::move(args), true);
+        const int result = RunOnce(inVerb, std::move(args), true, inDash);
         if (result == 2) {
             std::cout << '\n';
             status = 2;
@@ -260,6 +263,6 @@ int main(int argc, char** argv) {
         kivmediatypes::Terminate();
         return status;
     }
-    std::cerr << "kivmt: unknown verb '" << argv[1] << "' (try kivmt --help)\n";
+    std::cerr << "kivmt: " << PrintableMessage("unknown verb '" + std::string(argv[1]) + "' (try kivmt --help)") << '\n';
     return 2;
 }
