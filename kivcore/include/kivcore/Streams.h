@@ -45,8 +45,9 @@ KIVCORE_API void ImbueUTF16(std::basic_ios<char16_t>& inStream);
 }  // namespace utility
 
 // The string buffer of the UTF-16 streams: a std::basic_stringbuf over UTF16String whose text
-// insertion never passes a code unit through overflow(). A host may use it under its own
-// std::basic_ostream<char16_t> to get the same exactness.
+// insertion never passes a code unit through overflow(). Under a host's own
+// std::basic_ostream<char16_t> it keeps inserted text exact; single units are exact only while
+// Reserve() has made room for them (the kivcore streams call it before every operation).
 class UTF16StringBuf : public std::basic_stringbuf<char16_t, std::char_traits<char16_t>, utility::STLAllocator<char16_t>> {
 public:
     explicit UTF16StringBuf(std::ios_base::openmode inMode = std::ios_base::in | std::ios_base::out)
@@ -56,7 +57,7 @@ public:
         : basic_stringbuf(inText, inMode), mWrites((inMode & std::ios_base::out) != 0) {}
 
     // Makes room for at least inUnits more units at the put position (without moving it or changing
-    // the text), growing the string geometrically. Does nothing without a put area.
+    // the text), growing the string geometrically. Does nothing on a buffer opened without ios_base::out.
     void Reserve(std::streamsize inUnits);
 
 protected:
