@@ -11,7 +11,7 @@
 
 namespace kivmt {
 
-Args::Args(std::vector<std::string> inArgs, std::vector<std::string> inFlagNames, std::vector<std::string> inKnownNames,
+Args::Args(std::vector<std::string> inArgs, const std::vector<std::string>& inFlagNames, const std::vector<std::string>& inKnownNames,
            std::size_t inLiteral) {
     const auto known = [&](const std::string& inName) {
         if (std::find(inKnownNames.begin(), inKnownNames.end(), inName) != inKnownNames.end()) return;

@@ -25,7 +25,7 @@ public:
     // inKnownNames are every option the verb takes, flags (inFlagNames) and options with a value; any
     // other "--name" is refused as unknown. The argument at inLiteral (a line of batch input) is a
     // value even when it starts with "--", so input never turns into options.
-    Args(std::vector<std::string> inArgs, std::vector<std::string> inFlagNames, std::vector<std::string> inKnownNames,
+    Args(std::vector<std::string> inArgs, const std::vector<std::string>& inFlagNames, const std::vector<std::string>& inKnownNames,
          std::size_t inLiteral = static_cast<std::size_t>(-1));
 
     const std::vector<std::string>& Positional() const { return mPositional; }
