@@ -72,3 +72,41 @@ BENCHMARK(BM_PoolAllocateDispose)->Arg(32)->Arg(128);
 BENCHMARK(BM_HeapNewDelete)->Arg(32)->Arg(128);
 
 }  // namespace
+
+namespace {
+
+// A UTF-16 stream that keeps every code unit against the standard one over the same allocator: a
+// timecode field's worth of text written piece by piece (eight pieces and three single units), and
+// one unit at a time. Arg(0) is kivcore's stream, Arg(1) std::basic_ostringstream.
+using StdUTF16Stream =
+    std::basic_ostringstream<char16_t, std::char_traits<char16_t>, kivcore::utility::STLAllocator<char16_t>>;
+
+template <typename Stream>
+void WritePieces(benchmark::State& state) {
+    const kivcore::UTF16String piece(u"01");
+    for (auto _ : state) {
+        Stream out;
+        for (int i = 0; i < 8; ++i) out << piece;
+        out << u':' << u';' << u':';
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+template <typename Stream>
+void WriteUnits(benchmark::State& state) {
+    for (auto _ : state) {
+        Stream out;
+        for (char16_t c = 0; c < 1000; ++c) out.put(c);
+        benchmark::DoNotOptimize(out.str());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+void BM_UTF16StreamPieces(benchmark::State& state) {
+    state.range(0) == 0 ? WritePieces<kivcore::oUTF16StringStream>(state) : WritePieces<StdUTF16Stream>(state);
+}
+void BM_UTF16StreamUnits(benchmark::State& state) {
+    state.range(0) == 0 ? WriteUnits<kivcore::oUTF16StringStream>(state) : WriteUnits<StdUTF16Stream>(state);
+}
+BENCHMARK(BM_UTF16StreamPieces)->Arg(0)->Arg(1);
+BENCHMARK(BM_UTF16StreamUnits)->Arg(0)->Arg(1);
+
+}  // namespace

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libboost-dev libboost-thread-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ make pkg-config libboost-dev libboost-thread-dev libgtest-dev libgmock-dev libbenchmark-dev
+          dpkg-dev file)
 # Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries for the peer benchmarks.
 if [[ "${1:-}" == "--all" ]]; then
     packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev)

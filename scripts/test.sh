@@ -15,7 +15,7 @@ run() {
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
-run werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_WERROR=ON
-run sanitize -DCMAKE_BUILD_TYPE=Debug "-DKIVMT_SANITIZE=address;undefined" -DKIVMT_BUILD_BENCHMARKS=OFF
-run tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_SANITIZE=thread -DKIVMT_BUILD_BENCHMARKS=OFF
+run werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_WERROR=ON -DKIVMT_BUILD_TESTS=ON -DKIVMT_BUILD_BENCHMARKS=ON
+run sanitize -DKIVMT_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug "-DKIVMT_SANITIZE=address;undefined" -DKIVMT_BUILD_BENCHMARKS=OFF
+run tsan -DKIVMT_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVMT_SANITIZE=thread -DKIVMT_BUILD_BENCHMARKS=OFF
 echo "all tests passed"

@@ -11,20 +11,28 @@
 
 namespace kivmt {
 
-Args::Args(std::vector<std::string> inArgs, std::vector<std::string> inFlagNames) {
+Args::Args(std::vector<std::string> inArgs, const std::vector<std::string>& inFlagNames, const std::vector<std::string>& inKnownNames,
+           std::size_t inLiteral) {
+    const auto known = [&](const std::string& inName) {
+        if (std::find(inKnownNames.begin(), inKnownNames.end(), inName) != inKnownNames.end()) return;
+        std::string list;
+        for (const std::string& k : inKnownNames) list += (list.empty() ? "--" : ", --") + k;
+        throw UsageError("unknown option '--" + inName + "' (" + (list.empty() ? "this verb takes no options" : "the options are " + list) + ")");
+    };
     for (std::size_t i = 0; i < inArgs.size(); ++i) {
         const std::string& a = inArgs[i];
-        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+        if (i != inLiteral && a.size() > 2 && a.compare(0, 2, "--") == 0) {
             std::string name = a.substr(2);
             const auto equals = name.find('=');
             if (equals != std::string::npos) {
+                known(name.substr(0, equals));
                 mOptions.emplace_back(name.substr(0, equals), name.substr(equals + 1));
             } else if (std::find(inFlagNames.begin(), inFlagNames.end(), name) != inFlagNames.end()) {
                 mFlags.push_back(name);
-            } else if (i + 1 < inArgs.size()) {
+            } else if (known(name), i + 1 < inArgs.size()) {
                 mOptions.emplace_back(name, inArgs[++i]);
             } else {
-                throw UsageError("option --" + name + " needs a value");
+                throw UsageError("option '--" + name + "' needs a value");
             }
         } else {
             mPositional.push_back(a);
@@ -47,6 +55,117 @@ void Args::ExpectPositional(std::size_t inMin, std::size_t inMax, std::string_vi
     if (mPositional.size() < inMin || mPositional.size() > inMax) {
         throw UsageError("expected " + std::string(inUsage));
     }
+}
+
+std::vector<std::string> OptionNamesOf(std::string_view inUsage) {
+    std::vector<std::string> names;
+    for (std::size_t at = inUsage.find("--"); at != std::string_view::npos; at = inUsage.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < inUsage.size() && (std::islower(static_cast<unsigned char>(inUsage[end])) ||
+                                        std::isdigit(static_cast<unsigned char>(inUsage[end])) || inUsage[end] == '-')) {
+            ++end;
+        }
+        const std::string name(inUsage.substr(at + 2, end - at - 2));
+        if (!name.empty() && name != "help" && std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+        at = end - 2;
+    }
+    return names;
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at inText[inAt], or 0 when the byte there starts none.
+std::size_t UTF8SequenceLength(std::string_view inText, std::size_t inAt) {
+    const auto byte = [&](std::size_t i) { return inAt + i < inText.size() ? static_cast<unsigned char>(inText[inAt + i]) : 0u; };
+    const auto continuation = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) { return byte(i) >= lo && byte(i) <= hi; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead == 0xE0) return continuation(1, 0xA0) && continuation(2) ? 3 : 0;
+    if (lead == 0xED) return continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0;
+    if (lead >= 0xE1 && lead <= 0xEF) return continuation(1) && continuation(2) ? 3 : 0;
+    if (lead == 0xF0) return continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
+    if (lead == 0xF4) return continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
+    return 0;
+}
+
+// Appends the character at inText[inAt] in printable form and returns the position after it.
+std::size_t AppendPrintable(std::string& ioOut, std::string_view inText, std::size_t inAt) {
+    const auto hex = [&](unsigned char c) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\x%02x", static_cast<unsigned>(c));
+        ioOut += buffer;
+    };
+    const auto c = static_cast<unsigned char>(inText[inAt]);
+    const std::size_t length = UTF8SequenceLength(inText, inAt);
+    if (length == 0 || c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(inText[inAt + 1]) < 0xA0)) {
+        // Invalid bytes one by one; a C1 control (U+0080 to U+009F) as its two bytes.
+        const std::size_t count = length == 0 ? 1 : length;
+        for (std::size_t i = 0; i < count; ++i) hex(static_cast<unsigned char>(inText[inAt + i]));
+        return inAt + count;
+    }
+    if (c == '\\') {
+        ioOut += "\\\\";
+        return inAt + 1;
+    }
+    ioOut.append(inText.substr(inAt, length));
+    return inAt + length;
+}
+
+constexpr std::size_t kQuotedCharacters = 64;
+constexpr std::size_t kMessageCharacters = 1024;
+
+// inValue printable and cut after kQuotedCharacters characters, with the count of the bytes left out.
+void AppendQuotedValue(std::string& ioOut, std::string_view inValue) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < inValue.size() && characters < kQuotedCharacters; ++characters) {
+        at = AppendPrintable(ioOut, inValue, at);
+    }
+    if (at < inValue.size()) ioOut += "...[" + std::to_string(inValue.size() - at) + " more bytes]";
+}
+
+}  // namespace
+
+std::string PrintableMessage(std::string_view inMessage) {
+    // A value is quoted as 'value': the quote opens after a space or "(" (or at the start) and closes
+    // at the next quote followed by the end, a space or punctuation.
+    const auto opens = [&](std::size_t i) { return i == 0 || inMessage[i - 1] == ' ' || inMessage[i - 1] == '('; };
+    const auto closes = [&](std::size_t i) {
+        return i + 1 == inMessage.size() || std::string_view(" :;,.)?!").find(inMessage[i + 1]) != std::string_view::npos;
+    };
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < inMessage.size(); ++characters) {
+        if (characters == kMessageCharacters) {
+            out += "...[" + std::to_string(inMessage.size() - at) + " more bytes]";
+            break;
+        }
+        if (inMessage[at] == '\'' && opens(at)) {
+            std::size_t close = at + 1;
+            while (close < inMessage.size() && !(inMessage[close] == '\'' && closes(close))) ++close;
+            if (close < inMessage.size()) {
+                out += '\'';
+                AppendQuotedValue(out, inMessage.substr(at + 1, close - at - 1));
+                out += '\'';
+                at = close + 1;
+                continue;
+            }
+        }
+        at = AppendPrintable(out, inMessage, at);
+    }
+    return out;
+}
+
+std::string ShortestText(double inValue) {
+    char buffer[64];
+    const double magnitude = std::fabs(inValue);
+    const bool exponent = magnitude != 0 && (magnitude < 1e-4 || magnitude >= 1e17 || !std::isfinite(magnitude));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, inValue,
+                                      exponent ? std::chars_format::general : std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
 }
 
 std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat) {
@@ -153,12 +272,7 @@ Record& Record::Number(std::string inName, std::string inValue) {
 
 Record& Record::Number(std::string inName, std::int64_t inValue) { return Number(std::move(inName), std::to_string(inValue)); }
 
-Record& Record::Number(std::string inName, double inValue) {
-    std::ostringstream out;
-    out.precision(17);
-    out << inValue;
-    return Number(std::move(inName), out.str());
-}
+Record& Record::Number(std::string inName, double inValue) { return Number(std::move(inName), ShortestText(inValue)); }
 
 Record& Record::Bool(std::string inName, bool inValue) { return Number(std::move(inName), inValue ? "true" : "false"); }
 

@@ -22,7 +22,11 @@ public:
 // The arguments after the verb: options ("--name value" or "--flag") and positional values.
 class Args {
 public:
-    Args(std::vector<std::string> inArgs, std::vector<std::string> inFlagNames);
+    // inKnownNames are every option the verb takes, flags (inFlagNames) and options with a value; any
+    // other "--name" is refused as unknown. The argument at inLiteral (a line of batch input) is a
+    // value even when it starts with "--", so input never turns into options.
+    Args(std::vector<std::string> inArgs, const std::vector<std::string>& inFlagNames, const std::vector<std::string>& inKnownNames,
+         std::size_t inLiteral = static_cast<std::size_t>(-1));
 
     const std::vector<std::string>& Positional() const { return mPositional; }
     // The value of --inName, if given.
@@ -42,6 +46,18 @@ private:
     std::vector<std::pair<std::string, std::string>> mOptions;
     std::vector<std::string> mFlags;
 };
+
+// The option names a verb's help text mentions ("--rate R" gives "rate"), in order, each once.
+std::vector<std::string> OptionNamesOf(std::string_view inUsage);
+
+// inMessage made safe for a terminal: control characters, C1 controls, invalid UTF-8 and backslashes
+// are escaped (\x1b, \xff, \\), every value quoted in single quotes is cut after 64 characters with
+// a mark of how much was left out, and the whole message after 1024 characters.
+std::string PrintableMessage(std::string_view inMessage);
+
+// The shortest decimal text that reads back as inValue (60.06, not 60.060000000000002); exponent
+// notation only below 1e-4 and from 1e17 on.
+std::string ShortestText(double inValue);
 
 std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat);
 double ParseDouble(std::string_view inText, std::string_view inWhat);

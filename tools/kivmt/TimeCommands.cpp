@@ -10,13 +10,11 @@ namespace kivmt {
 int RunTime(const Args& inArgs) {
     inArgs.ExpectPositional(1, 1, "one time in ticks, e.g. kivmt time 381024000000");
     const kivmediatypes::TickTime time(ParseInt64(inArgs.Positional()[0], "a tick count"));
-    std::ostringstream seconds;
-    seconds.precision(17);
-    seconds << static_cast<double>(time.GetTicks()) / static_cast<double>(kivmediatypes::kTicksPerSecond);
+    const double seconds = static_cast<double>(time.GetTicks()) / static_cast<double>(kivmediatypes::kTicksPerSecond);
     std::ostringstream text;
     text << time;
     Record record;
-    record.Number("ticks", time.GetTicks()).Number("seconds", seconds.str()).Text("text", text.str());
+    record.Number("ticks", time.GetTicks()).Number("seconds", seconds).Text("text", text.str());
     if (const auto rate = inArgs.Option("rate")) {
         const kivmediatypes::FrameRate r = ParseRate(*rate);
         kivmediatypes::TickTime floor = time, ceil = time, nearest = time;

@@ -182,15 +182,18 @@ void PrintHelp(std::ostream& out) {
 namespace kivmt {
 namespace {
 
-// Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2.
-int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
+// Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2. The
+// message quotes what was typed or read, so it is made printable first: a value can hold anything.
+// inLiteral is the argument read from a line of input (batch mode), never taken for an option.
+int RunOnce(const Verb& inVerb, const std::vector<std::string>& inOptions, std::vector<std::string> inArgs, bool inBatch,
+            std::size_t inLiteral = static_cast<std::size_t>(-1)) {
     try {
-        Args args(std::move(inArgs), inVerb.flags);
+        Args args(std::move(inArgs), inVerb.flags, inOptions, inLiteral);
         args.SetBatch(inBatch);
         return inVerb.run(args);
     } catch (const std::exception& e) {
         std::cout.flush();
-        std::cerr << "kivmt " << inVerb.name << ": " << e.what() << '\n';
+        std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n';
         return 2;
     }
 }
@@ -202,6 +205,7 @@ int RunOnce(const Verb& inVerb, std::vector<std::string> inArgs, bool inBatch) {
 int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
     int status = 0;
     std::string line;
+    const std::vector<std::string> options = OptionNamesOf(inVerb.usage);
     // Results are flushed when the next read may have to wait (the input buffer is empty), not after
     // every line: a column of values converts at full speed, and a host that writes one line and waits
     // for its answer still gets it at once.
@@ -212,7 +216,7 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
-        const int result = RunOnce(inVerb, std::move(args), true);
+        const int result = RunOnce(inVerb, options, std::move(args), true, inDash);
         if (result == 2) {
             std::cout << '\n';
             status = 2;
@@ -249,11 +253,11 @@ int main(int argc, char** argv) {
         if (dash != rest.end()) {
             status = RunBatch(verb, rest, static_cast<std::size_t>(dash - rest.begin()));
         } else {
-            status = RunOnce(verb, std::move(rest), false);
+            status = RunOnce(verb, OptionNamesOf(verb.usage), std::move(rest), false);
         }
         kivmediatypes::Terminate();
         return status;
     }
-    std::cerr << "kivmt: unknown verb '" << argv[1] << "' (try kivmt --help)\n";
+    std::cerr << "kivmt: " << PrintableMessage("unknown verb '" + std::string(argv[1]) + "' (try kivmt --help)") << '\n';
     return 2;
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# kivmt treats its arguments and its input as untrusted: one table of what it must refuse (or accept)
+# and how. Each row: the expected exit status, a fragment the output (stdout and stderr together) must
+# hold, a command whose output is fed to standard input ("" for none), and the arguments. On every row
+# the messages must also be printable: no control bytes but newline and tab, no line over 2048 bytes.
+set -uo pipefail
+kivmt=$1
+failures=0
+count=0
+
+row() {
+    local status=$1 fragment=$2 input=$3
+    shift 3
+    count=$((count + 1))
+    local out actual
+    if [[ -n "$input" ]]; then
+        out=$(bash -c "$input" | "$kivmt" "$@" 2>&1; echo "status=$?")
+    else
+        out=$("$kivmt" "$@" </dev/null 2>&1; echo "status=$?")
+    fi
+    actual=${out##*status=}
+    out=${out%status=*}
+    local problem=""
+    [[ "$actual" == "$status" ]] || problem="exit $actual, expected $status"
+    [[ "$out" == *"$fragment"* ]] || problem+="${problem:+; }no '$fragment' in the output"
+    LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' <<<"$out" && problem+="${problem:+; }control bytes in the output"
+    (( $(awk '{ if (length($0) > m) m = length($0) } END { print m + 0 }' <<<"$out") > 2048 )) &&
+        problem+="${problem:+; }a line over 2048 bytes"
+    if [[ -n "$problem" ]]; then
+        failures=$((failures + 1))
+        printf 'kivmt %q: %s\n' "$*" "$problem"
+        LC_ALL=C head -c 600 <<<"$out" | cat -v | sed 's/^/    /'
+    fi
+}
+
+megabyte="head -c 1000000 /dev/zero | tr '\\0' 7; echo"
+
+# status fragment                                                  input                       arguments
+row 2 "unknown option '--bogus' (the options are --width, --json)"  ""                          formats --bogus
+row 2 "unknown option '--rat' (the options are --rate,"             ""                          timecode --rat 25 1:00:00:00
+row 2 "unknown option '--x' (the options are --json)"               ""                          layouts --x=1
+row 2 "option '--rate' needs a value"                               ""                          time 1 --rate
+row 2 "unknown rate '\\x1b]2;owned\\x07'"                            ""                          rate $'\e]2;owned\a'
+row 2 "unknown rate '\\x1b[2J\\x9b'"                                 ""                          rate $'\e[2J\x9b'
+row 2 "unknown rate '\\xc2\\x9b31m'"                                 ""                          rate $'\xc2\x9b31m'
+row 2 "'\\xff\\xfe\\xed\\xa0\\x80 \\\\x41 é中'"                       ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
+row 2 "unknown verb 'v\\x1b[0m'"                                     ""                          $'v\e[0m'
+row 2 "'7777777777777777777777777777777777777777777777777777777777777777...[999936 more bytes]'" \
+                                                                  "$megabyte"                 rate -
+row 2 "unknown rate '--json'"                                       "printf -- '--json\\n'"      rate -
+row 0 $'10160640000\t25\t25fps\n8475667200\t29.97\t29.97fps'         "printf '25\\r\\n29.97\\r\\n'" describe rate -
+row 0 $'L,R\tC,Ls,Rs\t'                                             "printf 'L,R\\r\\n'"          mix - C,Ls,Rs
+row 0 "seconds  60.06"$'\n'                                         ""                          time 15256200960000
+row 0 "fps              29.97002997002997"$'\n'                     ""                          rate 29.97
+
+echo "checked $count refusals, $failures failed"
+[[ $failures -eq 0 ]]
