@@ -46,7 +46,8 @@ const char* RateUsage() {
         // The library's names, wrapped.
         std::string line = "  Names:";
         for (const kivmediatypes::FrameRateName& name : kivmediatypes::FrameRateNames()) {
-            const std::string word = " " + std::string(name.mName) + ",";
+            std::string word(" ");
+            word.append(name.mName).append(",");
             if (line.size() + word.size() > 100) {
                 text += line + "\n";
                 line = "        ";

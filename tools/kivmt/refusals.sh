@@ -40,14 +40,14 @@ row 2 "unknown option '--bogus' (the options are --width, --json)"  ""          
 row 2 "unknown option '--rat' (the options are --rate,"             ""                          timecode --rat 25 1:00:00:00
 row 2 "unknown option '--x' (the options are --json)"               ""                          layouts --x=1
 row 2 "option '--rate' needs a value"                               ""                          time 1 --rate
-row 2 "unknown rate '\\x1b]2;owned\\x07'"                            ""                          rate $'\e]2;owned\a'
-row 2 "unknown rate '\\x1b[2J\\x9b'"                                 ""                          rate $'\e[2J\x9b'
-row 2 "unknown rate '\\xc2\\x9b31m'"                                 ""                          rate $'\xc2\x9b31m'
+row 2 "rate: '\\x1b]2;owned\\x07': Not a rate"                     ""                          rate $'\e]2;owned\a'
+row 2 "rate: '\\x1b[2J\\x9b': Not a rate"                          ""                          rate $'\e[2J\x9b'
+row 2 "rate: '\\xc2\\x9b31m': Not a rate"                          ""                          rate $'\xc2\x9b31m'
 row 2 "'\\xff\\xfe\\xed\\xa0\\x80 \\\\x41 é中'"                       ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
 row 2 "unknown verb 'v\\x1b[0m'"                                     ""                          $'v\e[0m'
 row 2 "'7777777777777777777777777777777777777777777777777777777777777777...[999936 more bytes]'" \
                                                                   "$megabyte"                 rate -
-row 2 "unknown rate '--json'"                                       "printf -- '--json\\n'"      rate -
+row 2 "rate: '--json': Not a rate"                                  "printf -- '--json\\n'"      rate -
 row 0 $'10160640000\t25\t25fps\n8475667200\t29.97\t29.97fps'         "printf '25\\r\\n29.97\\r\\n'" describe rate -
 row 0 $'L,R\tC,Ls,Rs\t'                                             "printf 'L,R\\r\\n'"          mix - C,Ls,Rs
 row 0 "seconds  60.06"$'\n'                                         ""                          time 15256200960000
