@@ -1,0 +1,3 @@
+from ._kivmediatypes import *
+
+__version__: str
