@@ -24,12 +24,14 @@ namespace py = pybind11;
 [[noreturn]] void ThrowZeroDivision(const char* inMessage);
 
 // The Python name of a C++ constant: without its "k", in upper snake case. An underscore goes
-// before every capital that follows a lowercase letter or a digit, and before the capital that
-// starts a word after an acronym: kFrameRate_VideoNTSC → FRAME_RATE_VIDEO_NTSC,
-// kTimeDisplay_2997DropTimecode → TIME_DISPLAY_2997_DROP_TIMECODE.
+// before every capital that follows a lowercase letter or a digit, before the capital that starts a
+// word after an acronym, and before a digit that follows a lowercase letter:
+// kFrameRate_VideoNTSC → FRAME_RATE_VIDEO_NTSC, kTimeDisplay_2997DropTimecode →
+// TIME_DISPLAY_2997_DROP_TIMECODE, kFrameRate_Audio48000 → FRAME_RATE_AUDIO_48000,
+// kAudioChannelLabel_LFE2 → AUDIO_CHANNEL_LABEL_LFE2.
 std::string ConstantName(std::string_view inCppName);
 // The Python name of a C++ function or method, the same words in lower case:
-// ComputeChannelConversionMatrix → compute_channel_conversion_matrix.
+// ComputeChannelConversionMatrix → compute_channel_conversion_matrix, ToFrame64 → to_frame_64.
 std::string FunctionName(std::string_view inCppName);
 
 // An integer argument checked against the range of T. Python ints (and objects with __index__)

@@ -34,6 +34,8 @@ std::string SnakeWords(std::string_view inName) {
             const char previous = inName[i - 1];
             const bool next_lower = i + 1 < inName.size() && lower(inName[i + 1]);
             if (lower(previous) || digit(previous) || (upper(previous) && next_lower)) result += '_';
+        } else if (i > 0 && digit(c) && lower(inName[i - 1])) {
+            result += '_';
         }
         result += c;
     }

@@ -147,9 +147,9 @@ void BindTickTime(py::module_& m) {
                  return rate;
              },
              py::arg("frames"), "The average frame duration of that many frames spanning the time.")
-        .def("to_frame32", [](TickTime t, const FrameRate& r) { return t.ToFrame32(r); }, py::arg("rate"),
+        .def("to_frame_32", [](TickTime t, const FrameRate& r) { return t.ToFrame32(r); }, py::arg("rate"),
              "Whole frames in the time (toward zero), the low 32 bits; 0 for no rate.")
-        .def("to_frame64", [](TickTime t, const FrameRate& r) { return t.ToFrame64(r); }, py::arg("rate"),
+        .def("to_frame_64", [](TickTime t, const FrameRate& r) { return t.ToFrame64(r); }, py::arg("rate"),
              "Whole frames in the time, rounded toward zero; 0 for no rate.");
 
     Constant(m, "kTicksPerSecond", py::int_(kTicksPerSecond));
