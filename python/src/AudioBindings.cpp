@@ -89,7 +89,7 @@ void BindLabelsAndLayouts(py::module_& m) {
     Def(m, "GetChannelCount",
         [](const py::iterable& configuration) {
             AudioChannelConfiguration streams;
-            for (const py::handle layout : configuration) streams.push_back(layout.cast<Layout>().value);
+            for (const py::handle layout : configuration) streams.push_back(CastItem<Layout>(layout, "a channel layout").value);
             return GetChannelCount(streams);
         },
         py::arg("configuration"), "The number of channels of all streams (layouts) together.");

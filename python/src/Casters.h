@@ -251,6 +251,17 @@ KIVMT_PY_ENUM_CASTER(FieldType)
 
 namespace kivmt_py {
 
+// An element of a sequence argument as T; TypeError naming what was expected otherwise (OverflowError
+// for an integer out of range).
+template <typename T>
+T CastItem(py::handle inItem, const char* inExpected) {
+    py::detail::make_caster<T> caster;
+    if (!caster.load(inItem, true)) {
+        throw py::type_error(std::string("expected ") + inExpected + ", not " + Py_TYPE(inItem.ptr())->tp_name);
+    }
+    return py::detail::cast_op<T>(std::move(caster));
+}
+
 // Binding entry points, one per family.
 void BindTime(py::module_& ioModule);
 void BindTimecode(py::module_& ioModule);

@@ -89,8 +89,9 @@ void BindDescriptions(py::module_& m) {
     Def(m, "VideoFrameSizeDescription",
         [](const py::sequence& inRect, const PixelAspectRatio& inRatio) {
             if (py::len(inRect) != 4) throw py::value_error("a rectangle is a tuple (left, top, width, height)");
-            const kivcore::geom::RectT<int> rect(inRect[0].cast<Int<int>>(), inRect[1].cast<Int<int>>(),
-                                                 inRect[2].cast<Int<int>>(), inRect[3].cast<Int<int>>());
+            const kivcore::geom::RectT<int> rect(
+                CastItem<Int<int>>(inRect[0], "an int"), CastItem<Int<int>>(inRect[1], "an int"),
+                CastItem<Int<int>>(inRect[2], "an int"), CastItem<Int<int>>(inRect[3], "an int"));
             return VideoFrameSizeDescription(rect, inRatio);
         },
         py::arg("rect"), py::arg("ratio"), "\"1920w 1080h (1.0)\".");
@@ -108,7 +109,7 @@ void BindDescriptions(py::module_& m) {
     Def(m, "AudioChannelConfigurationDescription",
         [](const py::iterable& configuration) {
             AudioChannelConfiguration streams;
-            for (const py::handle layout : configuration) streams.push_back(layout.cast<Layout>().value);
+            for (const py::handle layout : configuration) streams.push_back(CastItem<Layout>(layout, "a channel layout").value);
             return AudioChannelConfigurationDescription(streams);
         },
         py::arg("configuration"), "Several streams: \"2 x Stereo\", \"Stereo + Mono\", …");

@@ -215,9 +215,9 @@ void BindRatioTime(py::module_& m) {
     Def(m, "CorrectLegacyRatioTimeAtTimeScale",
         [](const py::object& inTime, Int<std::int64_t> inScale, bool inLegacy) -> py::object {
             if (inLegacy) {
-                return py::cast(R32{CorrectLegacyRatioTimeAtTimeScale(inTime.cast<R32>().value, inScale)});
+                return py::cast(R32{CorrectLegacyRatioTimeAtTimeScale(CastItem<R32>(inTime, "a Fraction with 32-bit terms").value, inScale)});
             }
-            return py::cast(R64{CorrectLegacyRatioTimeAtTimeScale(inTime.cast<R64>().value, inScale)});
+            return py::cast(R64{CorrectLegacyRatioTimeAtTimeScale(CastItem<R64>(inTime, "an int, Fraction or float").value, inScale)});
         },
         py::arg("time"), py::arg("time_scale"), py::kw_only(), py::arg("legacy") = false,
         "At a legacy time scale the time × 999999/1000000, else the time unchanged. With legacy=True the "

@@ -16,13 +16,13 @@ using Rect = kivcore::geom::RectT<int>;
 
 Point ToPoint(const py::sequence& inPoint) {
     if (py::len(inPoint) != 2) throw py::value_error("a dimension is a pair (x, y)");
-    return {inPoint[0].cast<Int<int>>(), inPoint[1].cast<Int<int>>()};
+    return {CastItem<Int<int>>(inPoint[0], "an int"), CastItem<Int<int>>(inPoint[1], "an int")};
 }
 
 Rect ToRect(const py::sequence& inRect) {
     if (py::len(inRect) != 4) throw py::value_error("a rectangle is a tuple (left, top, width, height)");
-    return {inRect[0].cast<Int<int>>(), inRect[1].cast<Int<int>>(), inRect[2].cast<Int<int>>(),
-            inRect[3].cast<Int<int>>()};
+    return {CastItem<Int<int>>(inRect[0], "an int"), CastItem<Int<int>>(inRect[1], "an int"),
+            CastItem<Int<int>>(inRect[2], "an int"), CastItem<Int<int>>(inRect[3], "an int")};
 }
 
 py::tuple FromPoint(const Point& inPoint) { return py::make_tuple(inPoint.x, inPoint.y); }
@@ -36,7 +36,7 @@ std::string Hex(std::uint32_t inValue) {
 
 PixelFormatVector ToFormats(const py::iterable& inFormats) {
     PixelFormatVector formats;
-    for (const py::handle item : inFormats) formats.push_back(item.cast<PixelFormat>());
+    for (const py::handle item : inFormats) formats.push_back(CastItem<PixelFormat>(item, "a PixelFormat"));
     return formats;
 }
 
@@ -167,7 +167,7 @@ void BindPixelFormat(py::module_& m) {
                          if (FunctionName(f.cppName) == name) field = &f;
                      }
                      if (field == nullptr) throw py::type_error("PixelFormatProperties has no field '" + name + "'");
-                     const std::uint32_t value = item.cast<Int<std::uint32_t>>();
+                     const std::uint32_t value = CastItem<Int<std::uint32_t>>(item, "an int");
                      if (value >> field->bits != 0) {
                          throw py::value_error(name + " is a " + std::to_string(field->bits) + "-bit field: " +
                                                std::to_string(value) + " does not fit");
