@@ -184,12 +184,11 @@ void BindAudioFormat(py::module_& m) {
              "The first channel with the label, or the channel count when there is none.")
         .def("get_sample_alignment", &AudioFormat::GetSampleAlignment, "Bytes per sample frame.")
         .def("replace",
-             [](const AudioFormat& f, std::optional<Int<int>> rate, std::optional<AudioSampleType> sampleType,
-                std::optional<Layout> layout) {
+             [](const AudioFormat& f, const py::object& rate, const py::object& sampleType, const py::object& layout) {
                  AudioFormat copy(f);
-                 if (rate) copy.SetSampleRate(*rate);
-                 if (sampleType) copy.SetSampleType(*sampleType);
-                 if (layout) copy.SetChannelLayout(layout->value);
+                 if (!rate.is_none()) copy.SetSampleRate(CastItem<Int<int>>(rate, "an int sample rate"));
+                 if (!sampleType.is_none()) copy.SetSampleType(CastItem<AudioSampleType>(sampleType, "an AudioSampleType"));
+                 if (!layout.is_none()) copy.SetChannelLayout(CastItem<Layout>(layout, "a channel layout").value);
                  return copy;
              },
              py::kw_only(), py::arg("sample_rate") = py::none(), py::arg("sample_type") = py::none(),
