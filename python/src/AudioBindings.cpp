@@ -168,21 +168,21 @@ void BindAudioFormat(py::module_& m) {
         .def_static("create_audio_format",
                     [](const Layout& layout, Int<unsigned> rate) { return AudioFormat::CreateAudioFormat(layout.value, rate); },
                     py::arg("channel_layout"), py::arg("sample_rate"), "32-bit samples at the rate with the layout.")
-        .def_property_readonly("sample_rate", &AudioFormat::GetSampleRate)
-        .def_property_readonly("sample_type", &AudioFormat::GetSampleType)
+        .def_property_readonly("sample_rate", Method(&AudioFormat::GetSampleRate))
+        .def_property_readonly("sample_type", Method(&AudioFormat::GetSampleType))
         .def_property_readonly("channel_layout", [](const AudioFormat& f) { return ToTuple(f.GetChannelLayout()); })
-        .def_property_readonly("channel_count", &AudioFormat::GetChannelCount)
-        .def("get_sample_rate", &AudioFormat::GetSampleRate)
-        .def("get_sample_type", &AudioFormat::GetSampleType)
+        .def_property_readonly("channel_count", Method(&AudioFormat::GetChannelCount))
+        .def("get_sample_rate", Method(&AudioFormat::GetSampleRate))
+        .def("get_sample_type", Method(&AudioFormat::GetSampleType))
         .def("get_channel_layout", [](const AudioFormat& f) { return ToTuple(f.GetChannelLayout()); })
-        .def("get_channel_count", &AudioFormat::GetChannelCount)
+        .def("get_channel_count", Method(&AudioFormat::GetChannelCount))
         .def("get_channel_description",
              [](const AudioFormat& f, Int<std::uint64_t> i) { return f.GetChannelDescription(i).mChannelLabel; },
              py::arg("index"), "The label of channel index; discrete beyond the channel count.")
         .def("get_channel_index",
              [](const AudioFormat& f, AudioChannelLabel label) { return f.GetChannelIndex({label}); }, py::arg("label"),
              "The first channel with the label, or the channel count when there is none.")
-        .def("get_sample_alignment", &AudioFormat::GetSampleAlignment, "Bytes per sample frame.")
+        .def("get_sample_alignment", Method(&AudioFormat::GetSampleAlignment), "Bytes per sample frame.")
         .def("replace",
              [](const AudioFormat& f, const py::object& rate, const py::object& sampleType, const py::object& layout) {
                  AudioFormat copy(f);
@@ -246,7 +246,7 @@ void BindChannelMap(py::module_& m) {
                     py::arg("count"), "Identity routing of the default layout of the count.")
         .def("__eq__", [](const ChannelMap& a, const ChannelMap& b) { return a == b; }, py::is_operator())
         .def("__ne__", [](const ChannelMap& a, const ChannelMap& b) { return a != b; }, py::is_operator())
-        .def("__len__", &ChannelMap::GetNumberOfChannels)
+        .def("__len__", Method(&ChannelMap::GetNumberOfChannels))
         .def("__getitem__",
              [](const ChannelMap& map, Int<int> entry) {
                  if (entry < 0 || entry >= map.GetNumberOfChannels()) throw py::index_error("ChannelMap entry out of range");
@@ -265,8 +265,8 @@ void BindChannelMap(py::module_& m) {
              })
         .def("find", [](const ChannelMap& map, Int<int> index) { return map.Find(index); }, py::arg("index"),
              "The first entry with the channel index; -1 when there is none.")
-        .def("get_number_of_channels", &ChannelMap::GetNumberOfChannels, "The number of entries.")
-        .def("get_number_of_assignments", &ChannelMap::GetNumberOfAssignments,
+        .def("get_number_of_channels", Method(&ChannelMap::GetNumberOfChannels), "The number of entries.")
+        .def("get_number_of_assignments", Method(&ChannelMap::GetNumberOfAssignments),
              "For every entry whose index v is a valid entry position, the number of labels of entry v.")
         .def("get_channel_layout", [](const ChannelMap& map, Int<int> entry) { return ToTuple(map.GetChannelLayout(entry)); },
              py::arg("entry"), "The labels of an entry; empty when it is out of range.")
@@ -277,7 +277,7 @@ void BindChannelMap(py::module_& m) {
              py::arg("entry"), py::arg("layout"), "Replaces an entry's labels; nothing when it is out of range.")
         .def("add_channel", [](ChannelMap& map, Layout layout, Int<int> index) { map.AddChannel(layout.value, index); },
              py::arg("layout"), py::arg("index"), "Appends an entry with the labels on the channel index.")
-        .def("get_source_channel_index_for_channel_label", &ChannelMap::GetSourceChannelIndexForChannelLabel,
+        .def("get_source_channel_index_for_channel_label", Method(&ChannelMap::GetSourceChannelIndexForChannelLabel),
              py::arg("label"), "The index of the first entry holding the label; -1 when none does.")
         .def("get_source_channel_index_for_channel_label_index",
              [](const ChannelMap& map, Int<int> i) { return map.GetSourceChannelIndexForChannelLabelIndex(i); },

@@ -48,7 +48,9 @@ template <typename T>
 bool LoadInt(py::handle inObject, T& outValue) {
     PyObject* object = inObject.ptr();
     if (object == nullptr || PyFloat_Check(object) || (!PyLong_Check(object) && !PyIndex_Check(object))) return false;
-    py::object number = py::reinterpret_steal<py::object>(PyNumber_Index(object));
+    // An int (an IntEnum member too) is read as it is; other objects through their __index__.
+    py::object number = PyLong_Check(object) ? py::reinterpret_borrow<py::object>(object)
+                                             : py::reinterpret_steal<py::object>(PyNumber_Index(object));
     if (!number) {
         PyErr_Clear();
         return false;
@@ -260,6 +262,18 @@ T CastItem(py::handle inItem, const char* inExpected) {
         throw py::type_error(std::string("expected ") + inExpected + ", not " + Py_TYPE(inItem.ptr())->tp_name);
     }
     return py::detail::cast_op<T>(std::move(caster));
+}
+
+// A const member function as a callable that takes its object by reference. Bound directly, a member
+// function takes its object as a pointer, and a pointer argument accepts None as a null pointer
+// (TickTime.get_ticks(None) would crash); a reference argument refuses None with TypeError.
+template <typename C, typename R, typename... A>
+auto Method(R (C::*inMethod)(A...) const) {
+    return [inMethod](const C& inSelf, A... inArguments) -> R { return (inSelf.*inMethod)(inArguments...); };
+}
+template <typename C, typename R, typename... A>
+auto Method(R (C::*inMethod)(A...) const noexcept) {
+    return [inMethod](const C& inSelf, A... inArguments) -> R { return (inSelf.*inMethod)(inArguments...); };
 }
 
 // Binding entry points, one per family.

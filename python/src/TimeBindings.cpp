@@ -77,8 +77,8 @@ void BindTickTime(py::module_& m) {
                               "An exact time: a signed count of ticks, 254016000000 a second. Immutable; the frame "
                               "operations return a new time.");
     type.def(py::init([](Int<std::int64_t> inTicks) { return TickTime(inTicks); }), py::arg("ticks") = Int<std::int64_t>{0})
-        .def_property_readonly("ticks", &TickTime::GetTicks, "The tick count.")
-        .def("get_ticks", &TickTime::GetTicks, "The tick count.")
+        .def_property_readonly("ticks", Method(&TickTime::GetTicks), "The tick count.")
+        .def("get_ticks", Method(&TickTime::GetTicks), "The tick count.")
         .def("__repr__", [](const TickTime& t) { return "TickTime(" + std::to_string(t.GetTicks()) + ")"; })
         .def("__str__", [](const TickTime& t) { return NarrowText(t); }, "The time in seconds, as C++ streams it.")
         .def("__hash__", [](const TickTime& t) { return py::hash(py::int_(t.GetTicks())); })
@@ -164,9 +164,9 @@ void BindFrameRate(py::module_& m) {
                                "A frame or sample rate held as the exact duration of one frame in ticks. Immutable.");
     type.def(py::init([](Int<std::int64_t> inTicks) { return FrameRate(inTicks); }),
              py::arg("ticks_per_frame") = Int<std::int64_t>{0})
-        .def_property_readonly("ticks_per_frame", &FrameRate::GetTicksPerFrame, "The duration of one frame in ticks.")
-        .def("get_ticks_per_frame", &FrameRate::GetTicksPerFrame, "The duration of one frame in ticks.")
-        .def("is_rate", &FrameRate::IsRate, "False for a zero duration and for FRAME_RATE_ZERO.")
+        .def_property_readonly("ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
+        .def("get_ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
+        .def("is_rate", Method(&FrameRate::IsRate), "False for a zero duration and for FRAME_RATE_ZERO.")
         .def("__repr__", [](const FrameRate& r) { return "FrameRate(" + std::to_string(r.GetTicksPerFrame()) + ")"; })
         .def("__str__", [](const FrameRate& r) { return NarrowText(r); },
              "Frames per second: \"29.97\", \"23.976\", \"25\".")

@@ -90,17 +90,17 @@ void BindPixelAspectRatio(py::module_& m) {
         "(closer than 0.001 is equal), so the ratio is not hashable.");
     type.def(py::init([](Int<unsigned> n, Int<unsigned> d) { return PixelAspectRatio(n, d); }),
              py::arg("numerator") = Int<unsigned>{1}, py::arg("denominator") = Int<unsigned>{1})
-        .def_property_readonly("numerator", &PixelAspectRatio::GetNumerator)
-        .def_property_readonly("denominator", &PixelAspectRatio::GetDenominator)
-        .def("get_numerator", &PixelAspectRatio::GetNumerator)
-        .def("get_denominator", &PixelAspectRatio::GetDenominator)
+        .def_property_readonly("numerator", Method(&PixelAspectRatio::GetNumerator))
+        .def_property_readonly("denominator", Method(&PixelAspectRatio::GetDenominator))
+        .def("get_numerator", Method(&PixelAspectRatio::GetNumerator))
+        .def("get_denominator", Method(&PixelAspectRatio::GetDenominator))
         .def("get_value", [](const PixelAspectRatio& r) { return py::make_tuple(r.GetNumerator(), r.GetDenominator()); },
              "(numerator, denominator).")
-        .def("to_double", &PixelAspectRatio::ToDouble,
+        .def("to_double", Method(&PixelAspectRatio::ToDouble),
              "numerator / denominator; the largest finite float for a zero denominator.")
-        .def("__float__", &PixelAspectRatio::ToDouble)
-        .def("get_display_string", &PixelAspectRatio::GetDisplayString, "The text form: \"0.9091\", \"1.0\".")
-        .def("__str__", &PixelAspectRatio::GetDisplayString)
+        .def("__float__", Method(&PixelAspectRatio::ToDouble))
+        .def("get_display_string", Method(&PixelAspectRatio::GetDisplayString), "The text form: \"0.9091\", \"1.0\".")
+        .def("__str__", Method(&PixelAspectRatio::GetDisplayString))
         .def("__repr__",
              [](const PixelAspectRatio& r) {
                  return "PixelAspectRatio(" + std::to_string(r.GetNumerator()) + ", " + std::to_string(r.GetDenominator()) +
@@ -156,8 +156,8 @@ void BindPixelFormat(py::module_& m) {
     properties
         .def(py::init([](Int<std::uint32_t> w) { return PixelFormatProperties(w); }),
              py::arg("word") = Int<std::uint32_t>{PixelFormatProperties().GetWord()})
-        .def_property_readonly("word", &PixelFormatProperties::GetWord, "The whole word.")
-        .def("get_word", &PixelFormatProperties::GetWord, "The whole word.")
+        .def_property_readonly("word", Method(&PixelFormatProperties::GetWord), "The whole word.")
+        .def("get_word", Method(&PixelFormatProperties::GetWord), "The whole word.")
         .def("replace",
              [](PixelFormatProperties p, const py::kwargs& inFields) {
                  for (const auto& [key, item] : inFields) {

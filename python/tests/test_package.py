@@ -75,3 +75,34 @@ def test_the_readme_tour_runs_as_shown():
     runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
     runner.run(doctest.DocTestParser().get_doctest("\n".join(blocks), {}, "README From Python", "README.md", 0))
     assert runner.summarize(verbose=False).failed == 0
+
+
+def test_bad_arguments_never_escape_as_anything_but_the_usual_exceptions():
+    # Every function, method and property getter, each argument the same bad value, at the arity of
+    # its signature and at a few others: only the usual exceptions may come back (a crash ends the
+    # run; a RuntimeError would be a C++ cast error leaking through). TickTime.get_ticks(None) once
+    # reached the C++ method with a null object.
+    usual = (TypeError, OverflowError, ValueError, ZeroDivisionError, IndexError)
+    bad_values = [None, -1, 2**64, -(2**63) - 1, 1.5, float("nan"), "x", "\ud800", b"x", [], [None], object(), (5,),
+                  kmt.TickTime(1)]
+    functions = [getattr(kmt, name) for name in sorted(public_names() - {"initialize", "terminate"})
+                 if callable(getattr(kmt, name))]
+    for cls in (kmt.TickTime, kmt.FrameRate, kmt.PixelAspectRatio, kmt.PixelFormatProperties, kmt.PixelFormat,
+                kmt.AudioFormat, kmt.ChannelMap, kmt.AudioFormatExactCompare, kmt.AudioFormatSimpleCompare):
+        for value in vars(cls).values():
+            if isinstance(value, property):
+                functions.append(value.fget)
+            elif callable(value):
+                functions.append(value)
+    try:
+        for function in functions:
+            first_line = (function.__doc__ or "").splitlines()[0] if function.__doc__ else ""
+            arity = len(re.findall(r"\w+: ", first_line))
+            for value in bad_values:
+                for count in {arity, 1, 2, 3}:
+                    try:
+                        function(*[value] * count)
+                    except usual:
+                        pass
+    finally:
+        kmt.remove_localizer()
