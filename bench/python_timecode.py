@@ -11,7 +11,8 @@ The work, for frame counts spread over a day:
   parse   label text → time. kivmediatypes: timecode_to_time(text, …).
           GStreamer: VideoTimeCode.new_from_string(text), its rate set to 30000/1001 (the string does not
           carry it), nsec_since_daily_jam().
-Each figure is the best of several repeats of many calls, in nanoseconds per call.
+Each figure is the best of several repeats of many calls, in nanoseconds per call. The "(call)" row
+is time_to_timecode alone, its TickTime made beforehand (GStreamer has no object that is just a time).
 """
 import argparse
 import sys
@@ -36,6 +37,12 @@ def ours_format():
     time_to_timecode, TickTime, ticks = kmt.time_to_timecode, kmt.TickTime, NTSC.ticks_per_frame
     for n in FRAMES:
         time_to_timecode(TickTime(n * ticks), NTSC, DROP)
+
+
+def ours_format_given_times(times):
+    time_to_timecode = kmt.time_to_timecode
+    for time in times:
+        time_to_timecode(time, NTSC, DROP)
 
 
 def ours_parse(labels):
@@ -89,8 +96,11 @@ def main():
     labels = [kmt.time_to_timecode(kmt.TickTime(n * NTSC.ticks_per_frame), NTSC, DROP) for n in FRAMES]
     gst_labels = [label.replace(";", ":", 2) for label in labels]
     code = GstVideo.VideoTimeCode.new_empty()
+    times = [kmt.TickTime(n * NTSC.ticks_per_frame) for n in FRAMES]
+    gst_format_ns = per_call_ns(lambda: gst_format(code), args.repeat)
     rows = [
-        ("format", per_call_ns(ours_format, args.repeat), per_call_ns(lambda: gst_format(code), args.repeat)),
+        ("format", per_call_ns(ours_format, args.repeat), gst_format_ns),
+        ("(call)", per_call_ns(lambda: ours_format_given_times(times), args.repeat), gst_format_ns),
         ("parse", per_call_ns(lambda: ours_parse(labels), args.repeat),
          per_call_ns(lambda: gst_parse(gst_labels), args.repeat)),
     ]
