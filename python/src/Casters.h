@@ -143,9 +143,58 @@ bool LoadEnum(py::handle inObject, E& outValue) {
     return true;
 }
 
+// TickTime is a native type of this module rather than a pybind11 class: it is made and read in
+// nearly every call, and a plain object holding one int64 costs a fraction of a pybind11 instance
+// to create. Its methods are pybind11 functions all the same (see ValueType).
+struct TickTimeObject {
+    PyObject_HEAD
+    std::int64_t ticks;
+};
+inline PyTypeObject* gTickTimeType = nullptr;
+// A new reference to a TickTime object.
+PyObject* NewTickTime(kivmediatypes::TickTime inTime);
+
+// The .def() interface of py::class_ over a type that pybind11 did not create: each function is a
+// pybind11 method of the type, overloads chained as py::class_ chains them.
+class ValueType {
+public:
+    explicit ValueType(py::handle inType) : mType(inType) {}
+
+    template <typename F, typename... Extra>
+    ValueType& def(const char* inName, F&& inFunction, const Extra&... inExtra) {
+        py::cpp_function function(std::forward<F>(inFunction), py::name(inName), py::is_method(mType),
+                                  py::sibling(py::getattr(mType, inName, py::none())), inExtra...);
+        mType.attr(inName) = function;
+        return *this;
+    }
+
+    template <typename F>
+    ValueType& def_property_readonly(const char* inName, F&& inGetter, const char* inDoc) {
+        static py::handle property = py::object(py::module_::import("builtins").attr("property")).release();
+        mType.attr(inName) = property(py::cpp_function(std::forward<F>(inGetter)), py::none(), py::none(), inDoc);
+        return *this;
+    }
+
+private:
+    py::handle mType;
+};
+
 }  // namespace kivmt_py
 
 namespace pybind11::detail {
+
+template <>
+struct type_caster<kivmediatypes::TickTime> {
+    PYBIND11_TYPE_CASTER(kivmediatypes::TickTime, const_name("TickTime"));
+    bool load(handle inSource, bool) {
+        if (!inSource || kivmt_py::gTickTimeType == nullptr || !PyObject_TypeCheck(inSource.ptr(), kivmt_py::gTickTimeType)) {
+            return false;
+        }
+        value = kivmediatypes::TickTime(reinterpret_cast<kivmt_py::TickTimeObject*>(inSource.ptr())->ticks);
+        return true;
+    }
+    static handle cast(kivmediatypes::TickTime inTime, return_value_policy, handle) { return kivmt_py::NewTickTime(inTime); }
+};
 
 template <typename T>
 struct type_caster<kivmt_py::Int<T>> {

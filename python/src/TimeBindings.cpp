@@ -4,6 +4,7 @@
 #include <kivcore/Error.h>
 
 #include <sstream>
+#include <vector>
 
 namespace kivmt_py {
 
@@ -72,18 +73,97 @@ constexpr EnumMember kPulldownCadences[] = {
 };
 #undef KIVMT_PY_MEMBER
 
+// TickTime(ticks=0).
+PyObject* MakeTickTime(PyTypeObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
+    const Py_ssize_t count = PyVectorcall_NARGS(inCount);
+    PyObject* ticks = count > 0 ? inArguments[0] : nullptr;
+    const Py_ssize_t names = inNames == nullptr ? 0 : PyTuple_GET_SIZE(inNames);
+    if (count + names > 1 || (names == 1 && PyUnicode_CompareWithASCIIString(PyTuple_GET_ITEM(inNames, 0), "ticks") != 0)) {
+        PyErr_SetString(PyExc_TypeError, "TickTime() takes one argument, ticks (an int)");
+        return nullptr;
+    }
+    if (names == 1) ticks = inArguments[count];
+    std::int64_t value = 0;
+    try {
+        if (ticks != nullptr && !LoadInt(ticks, value)) {
+            PyErr_Format(PyExc_TypeError, "TickTime() takes an int tick count, not %.100s", Py_TYPE(ticks)->tp_name);
+            return nullptr;
+        }
+    } catch (py::error_already_set& e) {
+        e.restore();
+        return nullptr;
+    }
+    PyObject* self = inType->tp_alloc(inType, 0);
+    if (self != nullptr) reinterpret_cast<TickTimeObject*>(self)->ticks = value;
+    return self;
+}
+
+PyObject* TickTimeVectorcall(PyObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
+    return MakeTickTime(reinterpret_cast<PyTypeObject*>(inType), inArguments, inCount, inNames);
+}
+
+PyObject* TickTimeNew(PyTypeObject* inType, PyObject* inArguments, PyObject* inKeywords) {
+    // The classic call protocol, for interpreters or callers that do not use vectorcall.
+    py::tuple names;
+    std::vector<PyObject*> all(static_cast<std::size_t>(PyTuple_GET_SIZE(inArguments)));
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = PyTuple_GET_ITEM(inArguments, static_cast<Py_ssize_t>(i));
+    PyObject* keywordNames = nullptr;
+    if (inKeywords != nullptr && PyDict_GET_SIZE(inKeywords) > 0) {
+        names = py::tuple(PyDict_GET_SIZE(inKeywords));
+        Py_ssize_t position = 0, i = 0;
+        PyObject *key = nullptr, *value = nullptr;
+        while (PyDict_Next(inKeywords, &position, &key, &value)) {
+            names[static_cast<std::size_t>(i++)] = py::reinterpret_borrow<py::object>(key);
+            all.push_back(value);
+        }
+        keywordNames = names.ptr();
+    }
+    return MakeTickTime(inType, all.data(), static_cast<std::size_t>(PyTuple_GET_SIZE(inArguments)), keywordNames);
+}
+
+void TickTimeDealloc(PyObject* inSelf) {
+    PyTypeObject* type = Py_TYPE(inSelf);
+    type->tp_free(inSelf);
+    Py_DECREF(type);
+}
+
+}  // namespace
+
+PyObject* NewTickTime(TickTime inTime) {
+    PyObject* self = gTickTimeType->tp_alloc(gTickTimeType, 0);
+    if (self == nullptr) throw py::error_already_set();
+    reinterpret_cast<TickTimeObject*>(self)->ticks = inTime.GetTicks();
+    return self;
+}
+
+namespace {
+
 void BindTickTime(py::module_& m) {
-    py::class_<TickTime> type(m, "TickTime",
-                              "An exact time: a signed count of ticks, 254016000000 a second. Immutable; the frame "
-                              "operations return a new time.");
-    type.def(py::init([](Int<std::int64_t> inTicks) { return TickTime(inTicks); }), py::arg("ticks") = Int<std::int64_t>{0})
-        .def_property_readonly("ticks", Method(&TickTime::GetTicks), "The tick count.")
+    static const char* const kDoc =
+        "TickTime(ticks=0)\n--\n\nAn exact time: a signed count of ticks, 254016000000 a second. Immutable; the "
+        "frame operations return a new time.";
+    static PyType_Slot slots[] = {
+        {Py_tp_new, reinterpret_cast<void*>(&TickTimeNew)},
+        {Py_tp_dealloc, reinterpret_cast<void*>(&TickTimeDealloc)},
+        {Py_tp_doc, const_cast<char*>(kDoc)},
+        {0, nullptr},
+    };
+    static PyType_Spec spec = {"kivmediatypes.TickTime", sizeof(TickTimeObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* created = PyType_FromSpec(&spec);
+    if (created == nullptr) throw py::error_already_set();
+    gTickTimeType = reinterpret_cast<PyTypeObject*>(created);  // one reference, kept for the process
+    gTickTimeType->tp_vectorcall = &TickTimeVectorcall;
+    m.attr("TickTime") = py::handle(created);
+
+    ValueType type(created);
+    type.def_property_readonly("ticks", Method(&TickTime::GetTicks), "The tick count.")
         .def("get_ticks", Method(&TickTime::GetTicks), "The tick count.")
         .def("__repr__", [](const TickTime& t) { return "TickTime(" + std::to_string(t.GetTicks()) + ")"; })
         .def("__str__", [](const TickTime& t) { return NarrowText(t); }, "The time in seconds, as C++ streams it.")
         .def("__hash__", [](const TickTime& t) { return py::hash(py::int_(t.GetTicks())); })
-        .def(py::pickle([](const TickTime& t) { return py::make_tuple(t.GetTicks()); },
-                        [](const py::tuple& s) { return TickTime(s[0].cast<std::int64_t>()); }))
+        .def("__reduce__",
+             [](const TickTime& t) { return py::make_tuple(py::handle(reinterpret_cast<PyObject*>(gTickTimeType)),
+                                                           py::make_tuple(t.GetTicks())); })
         .def("__eq__", [](TickTime a, TickTime b) { return a == b; }, py::is_operator())
         .def("__ne__", [](TickTime a, TickTime b) { return a != b; }, py::is_operator())
         .def("__lt__", [](TickTime a, TickTime b) { return a < b; }, py::is_operator())

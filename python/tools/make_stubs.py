@@ -190,8 +190,14 @@ def main():
     for cls in classes:
         out.append(f"class {cls.__name__}:")
         out.append(f'    """{cls.__doc__}"""')
+        if "__init__" not in vars(cls) and getattr(cls, "__text_signature__", None):
+            # A native type: its constructor's signature is its text signature, every argument an int.
+            arguments = cls.__text_signature__.strip("()")
+            typed = ", ".join(f"{a.split('=')[0]}: int = {a.split('=')[1]}" for a in arguments.split(", "))
+            out.append(f"    def __init__(self, {typed}) -> None: ...")
         for attribute, value in cls.__dict__.items():
-            if attribute in ("__doc__", "__module__", "__dict__", "__weakref__", "__getstate__", "__setstate__"):
+            if attribute in ("__doc__", "__module__", "__dict__", "__weakref__", "__getstate__", "__setstate__",
+                             "__new__", "__reduce__"):
                 continue
             owner = f"{cls.__name__}.{attribute}"
             if value is None and attribute == "__hash__":
