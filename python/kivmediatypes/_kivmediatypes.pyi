@@ -1,0 +1,1122 @@
+# The types of the extension module, written by python/tools/make_stubs.py from its signatures.
+import enum
+from collections.abc import Callable, Iterable, Sequence
+from fractions import Fraction
+from typing import Final, NamedTuple, overload
+
+# A channel layout as the functions take it (any iterable of labels) and as they return it.
+LayoutLike = Iterable[AudioChannelLabel | int]
+Layout = tuple[AudioChannelLabel | int, ...]
+# A time in seconds as the functions take it; they return Fraction.
+RatioLike = Fraction | int | float
+Point = tuple[int, int]
+Rect = tuple[int, int, int, int]
+
+class HMSF(NamedTuple):
+    """The fields of a time: hours, minutes, seconds, frames and its sign."""
+    hours: int
+    minutes: int
+    seconds: int
+    frames: int
+    negative: bool
+
+class TimeDisplay(enum.IntEnum):
+    """How a time is shown: timecode at a fixed rate, frames, feet+frames, samples."""
+    TIME_DISPLAY_24_TIMECODE = 100
+    TIME_DISPLAY_25_TIMECODE = 101
+    TIME_DISPLAY_2997_DROP_TIMECODE = 102
+    TIME_DISPLAY_2997_NON_DROP_TIMECODE = 103
+    TIME_DISPLAY_30_TIMECODE = 104
+    TIME_DISPLAY_50_TIMECODE = 105
+    TIME_DISPLAY_5994_DROP_TIMECODE = 106
+    TIME_DISPLAY_5994_NON_DROP_TIMECODE = 107
+    TIME_DISPLAY_60_TIMECODE = 108
+    TIME_DISPLAY_FRAMES = 109
+    TIME_DISPLAY_23976_TIMECODE = 110
+    TIME_DISPLAY_16MM_FEET_FRAMES = 111
+    TIME_DISPLAY_35MM_FEET_FRAMES = 112
+    TIME_DISPLAY_48_TIMECODE = 113
+    TIME_DISPLAY_AUDIO_SAMPLES = 200
+    TIME_DISPLAY_MILLISECONDS = 201
+    TIME_DISPLAY_FROM_FRAME_RATE = 999
+
+class PulldownCadence(enum.IntEnum):
+    """The place of the split frames in each group of five video frames."""
+    PULLDOWN_CADENCE_WSSWW = 1
+    PULLDOWN_CADENCE_SSWWW = 2
+    PULLDOWN_CADENCE_SWWWS = 3
+    PULLDOWN_CADENCE_WWWSS = 4
+    PULLDOWN_CADENCE_WWSSW = 5
+    PULLDOWN_CADENCE_WWWSW = 6
+    PULLDOWN_CADENCE_WWSWW = 7
+    PULLDOWN_CADENCE_WSWWW = 8
+    PULLDOWN_CADENCE_SWWWW = 9
+    PULLDOWN_CADENCE_WWWWS = 10
+
+class RenderQuality(enum.IntEnum):
+    """Quality levels of the selection rules."""
+    RENDER_QUALITY_DRAFT = 1
+    RENDER_QUALITY_LOW = 2
+    RENDER_QUALITY_MEDIUM = 3
+    RENDER_QUALITY_HIGH = 4
+    RENDER_QUALITY_MAX = 5
+
+class AudioChannelLabel(enum.IntEnum):
+    """The position or role of one audio channel; 0 is a discrete channel."""
+    AUDIO_CHANNEL_LABEL_DISCRETE = 0
+    AUDIO_CHANNEL_LABEL_FRONT_LEFT = 100
+    AUDIO_CHANNEL_LABEL_FRONT_RIGHT = 101
+    AUDIO_CHANNEL_LABEL_FRONT_CENTER = 102
+    AUDIO_CHANNEL_LABEL_LOW_FREQUENCY = 103
+    AUDIO_CHANNEL_LABEL_BACK_LEFT = 104
+    AUDIO_CHANNEL_LABEL_BACK_RIGHT = 105
+    AUDIO_CHANNEL_LABEL_BACK_CENTER = 106
+    AUDIO_CHANNEL_LABEL_FRONT_LEFT_OF_CENTER = 107
+    AUDIO_CHANNEL_LABEL_FRONT_RIGHT_OF_CENTER = 108
+    AUDIO_CHANNEL_LABEL_SIDE_LEFT = 109
+    AUDIO_CHANNEL_LABEL_SIDE_RIGHT = 110
+    AUDIO_CHANNEL_LABEL_TOP_CENTER = 111
+    AUDIO_CHANNEL_LABEL_TOP_FRONT_LEFT = 112
+    AUDIO_CHANNEL_LABEL_TOP_FRONT_RIGHT = 113
+    AUDIO_CHANNEL_LABEL_TOP_FRONT_CENTER = 114
+    AUDIO_CHANNEL_LABEL_TOP_BACK_LEFT = 115
+    AUDIO_CHANNEL_LABEL_TOP_BACK_RIGHT = 116
+    AUDIO_CHANNEL_LABEL_TOP_BACK_CENTER = 117
+    AUDIO_CHANNEL_LABEL_FRONT_LEFT_WIDE = 118
+    AUDIO_CHANNEL_LABEL_FRONT_RIGHT_WIDE = 119
+    AUDIO_CHANNEL_LABEL_LEFT_HEIGHT = 127
+    AUDIO_CHANNEL_LABEL_RIGHT_HEIGHT = 128
+    AUDIO_CHANNEL_LABEL_REAR_SURROUND_LEFT = 129
+    AUDIO_CHANNEL_LABEL_REAR_SURROUND_RIGHT = 130
+    AUDIO_CHANNEL_LABEL_LFE2 = 131
+    AUDIO_CHANNEL_LABEL_LEFT_TOTAL = 132
+    AUDIO_CHANNEL_LABEL_RIGHT_TOTAL = 133
+    AUDIO_CHANNEL_LABEL_AMBISONICS_W = 134
+    AUDIO_CHANNEL_LABEL_AMBISONICS_X = 135
+    AUDIO_CHANNEL_LABEL_AMBISONICS_Y = 136
+    AUDIO_CHANNEL_LABEL_AMBISONICS_Z = 137
+    AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_LEFT = 138
+    AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_CENTER = 139
+    AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_RIGHT = 140
+    AUDIO_CHANNEL_LABEL_PROXIMITY_LEFT = 141
+    AUDIO_CHANNEL_LABEL_PROXIMITY_RIGHT = 142
+
+class AudioSampleType(enum.IntEnum):
+    """The type of one channel sample."""
+    AUDIO_SAMPLE_TYPE_8_BIT = 10
+    AUDIO_SAMPLE_TYPE_16_BIT = 20
+    AUDIO_SAMPLE_TYPE_24_BIT = 30
+    AUDIO_SAMPLE_TYPE_32_BIT = 40
+
+class FieldType(enum.IntEnum):
+    """The field order of interlaced video."""
+    FIELD_TYPE_INVALID = -1
+    FIELD_TYPE_NO_FIELDS = 0
+    FIELD_TYPE_UPPER_FIRST = 1
+    FIELD_TYPE_LOWER_FIRST = 2
+    FIELD_TYPE_UNKNOWN_DOMINANCE = 3
+    FIELD_TYPE_ANY = 4
+
+class FrameRate:
+    """A frame or sample rate held as the exact duration of one frame in ticks. Immutable."""
+    def __init__(self, ticks_per_frame: int = 0) -> None: ...
+    @property
+    def ticks_per_frame(self) -> int: ...
+    def get_ticks_per_frame(self) -> int:
+        """The duration of one frame in ticks."""
+        ...
+    def is_rate(self) -> bool:
+        """False for a zero duration and for FRAME_RATE_ZERO."""
+        ...
+    def __repr__(self) -> str: ...
+    def __str__(self) -> str:
+        """Frames per second: "29.97", "23.976", "25"."""
+        ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+    @overload
+    def __mul__(self, other: int) -> FrameRate: ...
+    @overload
+    def __mul__(self, other: float) -> FrameRate: ...
+    @overload
+    def __rmul__(self, other: int) -> FrameRate: ...
+    @overload
+    def __rmul__(self, other: float) -> FrameRate: ...
+    @overload
+    def __truediv__(self, other: int) -> FrameRate: ...
+    @overload
+    def __truediv__(self, other: float) -> FrameRate: ...
+
+class TickTime:
+    """An exact time: a signed count of ticks, 254016000000 a second. Immutable; the frame operations return a new time."""
+    def __init__(self, ticks: int = 0) -> None: ...
+    @property
+    def ticks(self) -> int: ...
+    def get_ticks(self) -> int:
+        """The tick count."""
+        ...
+    def __repr__(self) -> str: ...
+    def __str__(self) -> str:
+        """The time in seconds, as C++ streams it."""
+        ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+    def __lt__(self, other: TickTime) -> bool: ...
+    def __le__(self, other: TickTime) -> bool: ...
+    def __gt__(self, other: TickTime) -> bool: ...
+    def __ge__(self, other: TickTime) -> bool: ...
+    def __add__(self, other: TickTime) -> TickTime: ...
+    def __sub__(self, other: TickTime) -> TickTime: ...
+    def __neg__(self) -> TickTime: ...
+    def __pos__(self) -> TickTime: ...
+    def __abs__(self) -> TickTime: ...
+    def abs(self) -> TickTime:
+        """The magnitude; the most negative tick count stays as it is."""
+        ...
+    @overload
+    def __mul__(self, other: int) -> TickTime: ...
+    @overload
+    def __mul__(self, other: float) -> TickTime: ...
+    @overload
+    def __rmul__(self, other: int) -> TickTime: ...
+    @overload
+    def __rmul__(self, other: float) -> TickTime: ...
+    @overload
+    def __truediv__(self, other: int) -> TickTime: ...
+    @overload
+    def __truediv__(self, other: float) -> TickTime: ...
+    @overload
+    def __truediv__(self, other: TickTime) -> float: ...
+    def add_frames(self, frames: int, rate: FrameRate) -> TickTime:
+        """The time plus frames × the rate's frame duration (wrapping)."""
+        ...
+    def align_to_frame(self, rate: FrameRate) -> TickTime:
+        """The frame boundary at or toward zero from the time; unchanged for no rate."""
+        ...
+    def align_to_frame_ceil(self, rate: FrameRate) -> TickTime:
+        """The next frame boundary at or above a positive time; unchanged for no rate."""
+        ...
+    def align_to_nearest_frame(self, rate: FrameRate) -> TickTime:
+        """The nearest frame boundary (halfway away from zero), clamped to [TIME_MIN, TIME_MAX]."""
+        ...
+    def calculate_frame_rate(self, frames: int) -> FrameRate:
+        """The average frame duration of that many frames spanning the time."""
+        ...
+    def to_frame_32(self, rate: FrameRate) -> int:
+        """Whole frames in the time (toward zero), the low 32 bits; 0 for no rate."""
+        ...
+    def to_frame_64(self, rate: FrameRate) -> int:
+        """Whole frames in the time, rounded toward zero; 0 for no rate."""
+        ...
+
+class PixelAspectRatio:
+    """The shape of one pixel, width over height, kept exactly as the pair given. Comparison is tolerant (closer than 0.001 is equal), so the ratio is not hashable."""
+    def __init__(self, numerator: int = 1, denominator: int = 1) -> None: ...
+    @property
+    def numerator(self) -> int: ...
+    @property
+    def denominator(self) -> int: ...
+    def get_numerator(self) -> int: ...
+    def get_denominator(self) -> int: ...
+    def get_value(self) -> tuple[int, int]:
+        """(numerator, denominator)."""
+        ...
+    def to_double(self) -> float:
+        """numerator / denominator; the largest finite float for a zero denominator."""
+        ...
+    def __float__(self) -> float: ...
+    def get_display_string(self) -> str:
+        """The text form: "0.9091", "1.0"."""
+        ...
+    def __str__(self) -> str: ...
+    def __repr__(self) -> str: ...
+    def __eq__(self, other: object) -> bool: ...
+    __hash__: None  # type: ignore[assignment]
+    def __ne__(self, other: object) -> bool: ...
+    def __lt__(self, other: PixelAspectRatio) -> bool: ...
+    def __le__(self, other: PixelAspectRatio) -> bool: ...
+    def __gt__(self, other: PixelAspectRatio) -> bool: ...
+    def __ge__(self, other: PixelAspectRatio) -> bool: ...
+
+class PixelFormatProperties:
+    """What a buffer holds: named bit fields over one 32-bit word. Immutable."""
+    def __init__(self, word: int = 245760) -> None: ...
+    @property
+    def word(self) -> int: ...
+    def get_word(self) -> int:
+        """The whole word."""
+        ...
+    def replace(self, **kwargs) -> PixelFormatProperties:
+        """A copy with the named fields changed: props.replace(alpha=2, depth=0)."""
+        ...
+    def __repr__(self) -> str: ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+    @property
+    def is_yuv(self) -> int: ...
+    @property
+    def depth(self) -> int: ...
+    @property
+    def is_float(self) -> int: ...
+    @property
+    def is_709(self) -> int: ...
+    @property
+    def is_video_range(self) -> int: ...
+    @property
+    def alpha(self) -> int: ...
+    @property
+    def sampling(self) -> int: ...
+    @property
+    def is_reversed(self) -> int: ...
+    @property
+    def is_linear(self) -> int: ...
+    @property
+    def fixed_format(self) -> int: ...
+    @property
+    def validity(self) -> int: ...
+    @property
+    def reserved(self) -> int: ...
+
+class PixelFormat:
+    """A FourCC name and its properties. Immutable."""
+    def __init__(self, four_cc: int, properties: PixelFormatProperties) -> None: ...
+    @property
+    def four_cc(self) -> int: ...
+    @property
+    def properties(self) -> PixelFormatProperties: ...
+    def __repr__(self) -> str: ...
+    def __str__(self) -> str:
+        """The format's description: "BGRA 4444 8u"."""
+        ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+
+class AudioFormat:
+    """An audio stream's sample rate, sample type and channel layout. Immutable: replace() gives a changed copy."""
+    def __init__(self, sample_rate: int = 0, sample_type: AudioSampleType | int = 0, channel_layout: LayoutLike = ()) -> None: ...
+    @staticmethod
+    def create_default_audio_format(channel_count: int, sample_rate: int) -> AudioFormat:
+        """32-bit samples at the rate with the default layout of the count (2 stereo, 6 5.1)."""
+        ...
+    @staticmethod
+    def create_audio_format(channel_layout: LayoutLike, sample_rate: int) -> AudioFormat:
+        """32-bit samples at the rate with the layout."""
+        ...
+    @property
+    def sample_rate(self) -> int: ...
+    @property
+    def sample_type(self) -> AudioSampleType: ...
+    @property
+    def channel_layout(self) -> Layout: ...
+    @property
+    def channel_count(self) -> int: ...
+    def get_sample_rate(self) -> int: ...
+    def get_sample_type(self) -> AudioSampleType: ...
+    def get_channel_layout(self) -> Layout: ...
+    def get_channel_count(self) -> int: ...
+    def get_channel_description(self, index: int) -> AudioChannelLabel:
+        """The label of channel index; discrete beyond the channel count."""
+        ...
+    def get_channel_index(self, label: AudioChannelLabel | int) -> int:
+        """The first channel with the label, or the channel count when there is none."""
+        ...
+    def get_sample_alignment(self) -> int:
+        """Bytes per sample frame."""
+        ...
+    def replace(self, *, sample_rate: int | None = None, sample_type: AudioSampleType | int | None = None, channel_layout: LayoutLike | None = None) -> AudioFormat:
+        """A copy with the given fields changed."""
+        ...
+    def __eq__(self, other: object) -> bool: ...
+    def __hash__(self) -> int: ...
+    def __ne__(self, other: object) -> bool: ...
+    def __repr__(self) -> str: ...
+
+class AudioFormatExactCompare:
+    """Orders by sample rate, then layout (label by label), then sample type."""
+    def __init__(self) -> None: ...
+    def __call__(self, lhs: AudioFormat, rhs: AudioFormat) -> bool:
+        """True when lhs sorts before rhs."""
+        ...
+
+class AudioFormatSimpleCompare:
+    """Orders by sample rate, then channel count, then sample type."""
+    def __init__(self) -> None: ...
+    def __call__(self, lhs: AudioFormat, rhs: AudioFormat) -> bool:
+        """True when lhs sorts before rhs."""
+        ...
+
+class ChannelMap:
+    """A routing table: entries pairing a channel index (-1: not assigned) with the labels carried on it. Mutable, like the C++ class; copy.copy() copies it."""
+    @overload
+    def __init__(self) -> None: ...
+    @overload
+    def __init__(self, count: int) -> None: ...
+    @overload
+    def __init__(self, layout: LayoutLike) -> None: ...
+    @staticmethod
+    def create_default_channel_map(count: int) -> ChannelMap:
+        """Identity routing of the default layout of the count."""
+        ...
+    def __eq__(self, other: object) -> bool: ...
+    __hash__: None  # type: ignore[assignment]
+    def __ne__(self, other: object) -> bool: ...
+    def __len__(self) -> int: ...
+    def __getitem__(self, entry: int) -> int:
+        """Entry entry's channel index."""
+        ...
+    def __copy__(self) -> ChannelMap: ...
+    def __deepcopy__(self, memo: dict[int, object]) -> ChannelMap: ...
+    def __repr__(self) -> str: ...
+    def find(self, index: int) -> int:
+        """The first entry with the channel index; -1 when there is none."""
+        ...
+    def get_number_of_channels(self) -> int:
+        """The number of entries."""
+        ...
+    def get_number_of_assignments(self) -> int:
+        """For every entry whose index v is a valid entry position, the number of labels of entry v."""
+        ...
+    def get_channel_layout(self, entry: int) -> Layout:
+        """The labels of an entry; empty when it is out of range."""
+        ...
+    def set_channel(self, entry: int, index: int) -> None:
+        """Sets an entry's channel index; nothing when it is out of range."""
+        ...
+    def set_channel_layout(self, entry: int, layout: LayoutLike) -> None:
+        """Replaces an entry's labels; nothing when it is out of range."""
+        ...
+    def add_channel(self, layout: LayoutLike, index: int) -> None:
+        """Appends an entry with the labels on the channel index."""
+        ...
+    def get_source_channel_index_for_channel_label(self, label: AudioChannelLabel | int) -> int:
+        """The index of the first entry holding the label; -1 when none does."""
+        ...
+    def get_source_channel_index_for_channel_label_index(self, label_index: int) -> int:
+        """The same for a position of the default label sequence; -2 outside 0 to 35."""
+        ...
+    def set_device_channel_index_for_channel_label(self, label: AudioChannelLabel | int, index: int) -> None:
+        """Moves the label to the channel index (a negative index unroutes it)."""
+        ...
+
+def get_frame_rate_ratio(a: FrameRate, b: FrameRate) -> float:
+    """a's frames per second over b's; 0.0 when a's duration is 0."""
+    ...
+def time_to_ratio_time(time: TickTime) -> Fraction:
+    """The time in seconds as an exact Fraction: one NTSC frame is Fraction(1001, 30000)."""
+    ...
+def ratio_time_to_time(time: RatioLike) -> TickTime:
+    """The nearest tick of a time in seconds (an int, Fraction or float), halves toward +infinity."""
+    ...
+def frame_rate_to_ratio(rate: FrameRate) -> Fraction:
+    """Frames per second as an exact Fraction; ZeroDivisionError for a rate of 0 ticks."""
+    ...
+def is_legacy_time_scale(time_scale: int) -> bool:
+    """True when the scale is a multiple of 2997."""
+    ...
+def legacy_ratio_time_to_ratio_time(time: RatioLike) -> Fraction:
+    """The same fraction; its terms must fit 32 bits."""
+    ...
+def ratio_time_to_legacy_ratio_time(time: RatioLike) -> Fraction:
+    """The same fraction with 32-bit terms, or the closest one that has them."""
+    ...
+def correct_legacy_ratio_time_at_time_scale(time: RatioLike, time_scale: int, *, legacy: bool = False) -> Fraction:
+    """At a legacy time scale the time × 999999/1000000, else the time unchanged. With legacy=True the computation uses 32-bit terms (LegacyRatioTime), otherwise 64-bit terms (RatioTime)."""
+    ...
+def map_pulldown_frame_to_2997_frame(film_time: TickTime, video_rate: FrameRate, cadence: PulldownCadence | int) -> tuple[TickTime, bool]:
+    """The time of the video frame that opens with the film frame at film_time, and whether it lands on the second split frame of its group: (TickTime, bool)."""
+    ...
+def get_frame_rate_for_time_display(mode: TimeDisplay | int, rate: FrameRate) -> FrameRate:
+    """The rate of a mode: its fixed rate, the caller's rate for frames, feet+frames and samples, FRAME_RATE_ZERO for TIME_DISPLAY_FROM_FRAME_RATE and unknown modes."""
+    ...
+def get_time_display_for_frame_rate(rate: FrameRate, drop_frame: bool, ignored: bool, default: TimeDisplay | int, allow_milliseconds: bool) -> TimeDisplay:
+    """The mode of a rate by exact tick count, or default for a rate without one."""
+    ...
+def is_drop_frame_applicable_for_time_display(mode: TimeDisplay | int) -> bool:
+    """True for the four modes at an NTSC-family rate."""
+    ...
+def is_time_display_drop_frame(mode: TimeDisplay | int) -> bool:
+    """True for the two drop-frame modes."""
+    ...
+def is_hmsf_time_display(mode: TimeDisplay | int, frames_are_hmsf: bool) -> bool:
+    """False for feet+frames and TIME_DISPLAY_FROM_FRAME_RATE; frames_are_hmsf for frames; else True."""
+    ...
+def is_time_display_format_audio(mode: TimeDisplay | int) -> bool:
+    """True for audio samples and milliseconds."""
+    ...
+def time_to_hmsf(time: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> HMSF:
+    """Splits a time into HMSF(hours, minutes, seconds, frames, negative) of the mode's rate, drop-frame labels in the drop-frame modes."""
+    ...
+def hmsf_to_time(hours: int, minutes: int, seconds: int, frames: int, negative: bool, rate: FrameRate, mode: TimeDisplay | int) -> TickTime:
+    """Joins fields into a time, the inverse of time_to_hmsf."""
+    ...
+def time_to_timecode(time: TickTime, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str:
+    """The text of a time: "01:02:03:04", "00;01;00;02" (drop-frame), "1+01" (feet+frames), …"""
+    ...
+def timecode_to_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> TickTime:
+    """Reads timecode text back; TIME_INVALID for malformed text, TIME_ZERO for an empty one."""
+    ...
+def ratio_time_to_timecode(time: RatioLike, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str:
+    """The text of a time in seconds (an int, Fraction or float)."""
+    ...
+def timecode_to_ratio_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> Fraction:
+    """Reads timecode text back as seconds (a Fraction); malformed text gives the seconds of TIME_INVALID."""
+    ...
+def correct_legacy_pixel_aspect_ratio(ratio: PixelAspectRatio) -> PixelAspectRatio:
+    """The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged."""
+    ...
+def is_legacy_pixel_aspect_ratio(ratio: PixelAspectRatio) -> bool:
+    """True for exactly the ratios that correct_legacy_pixel_aspect_ratio replaces."""
+    ...
+def adjust_pixel_aspect_dimension_to_square_pixel_dimension(dimension: Point, ratio: PixelAspectRatio) -> Point:
+    """(x, y) with x scaled into square pixels: (720, 480) at 10/11 is (655, 480)."""
+    ...
+def adjust_square_pixel_dimension_to_pixel_aspect_dimension(dimension: Point, ratio: PixelAspectRatio) -> Point:
+    """(x, y) with x scaled out of square pixels."""
+    ...
+def adjust_pixel_aspect_rect_to_square_pixel_rect(rect: Rect, ratio: PixelAspectRatio) -> Rect:
+    """(left, top, width, height) with the width scaled into square pixels."""
+    ...
+def adjust_square_pixel_rect_to_pixel_aspect_rect(rect: Rect, ratio: PixelAspectRatio) -> Rect:
+    """(left, top, width, height) with the width scaled out of square pixels."""
+    ...
+def adjust_pixel_aspect_ratio_for_non_uniform_downsample(ratio: PixelAspectRatio, source: Rect, destination: Rect) -> PixelAspectRatio:
+    """The ratio of a picture resized from the source rectangle's size to the destination's."""
+    ...
+def all_pixel_formats() -> tuple[PixelFormat, ...]:
+    """The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++)."""
+    ...
+def guess_name_for_properties(properties: PixelFormatProperties) -> int:
+    """The FourCC of the known format with exactly these properties; 0 for any, "badf" for none."""
+    ...
+def lookup_properties_for_name(name: int) -> PixelFormatProperties:
+    """The properties of a FourCC: known, custom (registered) or PIXEL_FORMAT_PROPERTIES_INVALID."""
+    ...
+def register_custom_pixel_format_properties(four_cc: int, properties: PixelFormatProperties) -> None:
+    """Stores properties for a custom FourCC (first character '@' or '_'), replacing an earlier entry."""
+    ...
+def pixel_conversion_cost(source: PixelFormatProperties, destination: PixelFormatProperties, quality: RenderQuality | int) -> int:
+    """The cost of converting between two property words; 10000 for impossible conversions."""
+    ...
+def select_dv_decompression_format(format: PixelFormat) -> PixelFormat:
+    """The uncompressed format a DV format decodes to; any other format unchanged."""
+    ...
+def select_4444_pixel_format(format: PixelFormat, quality: RenderQuality | int) -> PixelFormat:
+    """The table's full-sample format with an alpha position that stands for the format."""
+    ...
+def select_nearest_pixel_format(sources: Iterable[PixelFormat], preferred: PixelFormat, targets: Iterable[PixelFormat], quality: RenderQuality | int, allow_preferred: bool) -> PixelFormat:
+    """The format to use between a producer offering sources and a consumer accepting targets."""
+    ...
+def select_nearest_source_pixel_format(sources: Iterable[PixelFormat], target: PixelFormatProperties, quality: RenderQuality | int) -> PixelFormat:
+    """The source cheapest to convert into the target properties."""
+    ...
+def uncompressed_pixel_format_row_bytes(format: PixelFormat, width: int) -> int:
+    """Bytes of one row of an uncompressed format; 0 for others."""
+    ...
+def pixel_format_size(format: PixelFormat, width: int, height: int) -> int:
+    """Bytes of one frame."""
+    ...
+def fixed_sized_format_dimensions(format: PixelFormat) -> tuple[int, int] | None:
+    """The (width, height) of a DV format's frame; None for every other format."""
+    ...
+def is_rect_valid_for_format(format: PixelFormat, width: int, height: int, ratio: PixelAspectRatio) -> bool:
+    """Whether a frame of this size and ratio fits the format (only DV formats restrict it)."""
+    ...
+def left_right_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
+    """The mirror label across the left/right axis."""
+    ...
+def front_back_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
+    """The front/back partner, or discrete."""
+    ...
+def top_bottom_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
+    """The top/bottom partner, or discrete."""
+    ...
+def top_middle_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
+    """The top/ear-level partner, or discrete."""
+    ...
+def bottom_middle_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
+    """The bottom/ear-level partner, or discrete."""
+    ...
+def is_stereo_pair(first: AudioChannelLabel | int, second: AudioChannelLabel | int) -> bool:
+    """True when neither label is discrete and they mirror each other left/right."""
+    ...
+def has_channel_label(layout: LayoutLike, label: AudioChannelLabel | int) -> bool:
+    """True when some channel carries the label."""
+    ...
+def has_channel_labeling(layout: LayoutLike) -> bool:
+    """True when some channel is not discrete."""
+    ...
+def has_lfe_channel(layout: LayoutLike) -> bool:
+    """True when some channel is LFE (LFE2 alone does not count)."""
+    ...
+def get_channel_count(configuration: Iterable[LayoutLike]) -> int:
+    """The number of channels of all streams (layouts) together."""
+    ...
+def create_mono_channel_layout() -> Layout:
+    """The layout * ("*" is a discrete channel)."""
+    ...
+def create_stereo_channel_layout() -> Layout:
+    """The layout L R ("*" is a discrete channel)."""
+    ...
+def create_matrix_stereo_channel_layout() -> Layout:
+    """The layout Lt Rt ("*" is a discrete channel)."""
+    ...
+def create_quadraphonic_channel_layout() -> Layout:
+    """The layout L R Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_ambisonics_b_format_channel_layout() -> Layout:
+    """The layout W X Y Z ("*" is a discrete channel)."""
+    ...
+def create_pentagonal_channel_layout() -> Layout:
+    """The layout L R Ls Rs C ("*" is a discrete channel)."""
+    ...
+def create_broadcast_51_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_51_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_legacy_51_channel_layout() -> Layout:
+    """The layout L R Ls Rs C LFE ("*" is a discrete channel)."""
+    ...
+def create_hexagonal_channel_layout() -> Layout:
+    """The layout L R Ls Rs C Cs ("*" is a discrete channel)."""
+    ...
+def create_7_1_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lc Rc ("*" is a discrete channel)."""
+    ...
+def create_7_1_e_magic_channel_layout() -> Layout:
+    """The layout L R Ls Rs C LFE Lc Rc ("*" is a discrete channel)."""
+    ...
+def create_7_1_itu_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Rls Rrs ("*" is a discrete channel)."""
+    ...
+def create_7_1_mpeg_channel_layout() -> Layout:
+    """The layout C Lc Rc L R Ls Rs LFE ("*" is a discrete channel)."""
+    ...
+def create_cube_channel_layout() -> Layout:
+    """The layout L R Ls Rs Vhl Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_octagonal_channel_layout() -> Layout:
+    """The layout L R Ls Rs C Cs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_smpte_dtv_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lt Rt ("*" is a discrete channel)."""
+    ...
+def create_vst_7_1_cine_center_high_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Cs Vhc ("*" is a discrete channel)."""
+    ...
+def create_vst_7_1_cine_front_high_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Vhl Vhr ("*" is a discrete channel)."""
+    ...
+def create_vst_7_1_cine_side_high_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Tsl Tsr ("*" is a discrete channel)."""
+    ...
+def create_vst_7_1_cine_top_center_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Cs Ts ("*" is a discrete channel)."""
+    ...
+def create_vst10_2_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Vhl Vhc Vhr Tbl Tbr LFE2 ("*" is a discrete channel)."""
+    ...
+def create_vst10_2_plus_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lc Rc Vhl Vhc Vhr Tbl Tbr LFE2 ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_1_channel() -> Layout:
+    """The layout *   *   C   *   *   *   *   *   *   *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_2_channel() -> Layout:
+    """The layout Lt  Rt  *   *   *   *   *   *   *   *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_4_channel() -> Layout:
+    """The layout L   R   C   *   Cs  *   *   *   *   *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_6_channel() -> Layout:
+    """The layout L   R   C   LFE Ls  Rs  *   *   *   *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_7_channel() -> Layout:
+    """The layout L   R   C   LFE Ls  Rs  *   *   Cs  *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_8_channel() -> Layout:
+    """The layout L   R   C   LFE Ls  Rs  Lc  Rc  *   *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_smpte_digital_cinema_9_channel() -> Layout:
+    """The layout L   R   C   LFE Ls  Rs  Lc  Rc  Cs  *   *   *   *   *   *   * ("*" is a discrete channel)."""
+    ...
+def create_bfl_bfr_channel_layout() -> Layout:
+    """The layout Bfl Bfr ("*" is a discrete channel)."""
+    ...
+def create_c_lfe_channel_layout() -> Layout:
+    """The layout C LFE ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_channel_layout() -> Layout:
+    """The layout C L R ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_cs_channel_layout() -> Layout:
+    """The layout C L R Cs ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_channel_layout() -> Layout:
+    """The layout C L R Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_cs_channel_layout() -> Layout:
+    """The layout C L R Ls Rs Cs ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_cs_lfe_channel_layout() -> Layout:
+    """The layout C L R Ls Rs Cs LFE ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_lfe_channel_layout() -> Layout:
+    """The layout C L R Ls Rs LFE ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_rls_rrs_channel_layout() -> Layout:
+    """The layout C L R Ls Rs Rls Rrs ("*" is a discrete channel)."""
+    ...
+def create_c_l_r_ls_rs_rls_rrs_cs_channel_layout() -> Layout:
+    """The layout C L R Ls Rs Rls Rrs Cs ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_channel_layout() -> Layout:
+    """The layout L C R ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_cs_channel_layout() -> Layout:
+    """The layout L C R Cs ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_cs_lfe_channel_layout() -> Layout:
+    """The layout L C R Cs LFE ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_lfe_channel_layout() -> Layout:
+    """The layout L C R LFE ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_ls_rs_channel_layout() -> Layout:
+    """The layout L C R Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_l_c_r_ls_rs_lfe_channel_layout() -> Layout:
+    """The layout L C R Ls Rs LFE ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_channel_layout() -> Layout:
+    """The layout L R C ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_cs_channel_layout() -> Layout:
+    """The layout L R C Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_channel_layout() -> Layout:
+    """The layout L R C LFE ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_cs_channel_layout() -> Layout:
+    """The layout L R C LFE Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_cs_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_cs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Cs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_cs_ts_vhl_vhc_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Cs Ts Vhl Vhc Vhr Tbl Tbc Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_lc_rc_cs_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lc Rc Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_lsd_rsd_tsl_tsr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Lsd Rsd Tsl Tsr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_pl_pr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Pl Pr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_ts_vhl_vhc_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Ts Vhl Vhc Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_ts_vhl_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Ts Vhl Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_lfe_ls_rs_vhl_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C LFE Ls Rs Vhl Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_channel_layout() -> Layout:
+    """The layout L R C Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_cs_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_cs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Cs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_cs_ts_vhl_vhc_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Cs Ts Vhl Vhc Vhr Tbl Tbc Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_lc_rc_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Lc Rc ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_lc_rc_cs_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Lc Rc Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_ts_vhl_vhc_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Ts Vhl Vhc Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_ts_vhl_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Ts Vhl Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_c_ls_rs_vhl_vhr_tbl_tbr_channel_layout() -> Layout:
+    """The layout L R C Ls Rs Vhl Vhr Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_l_r_cs_channel_layout() -> Layout:
+    """The layout L R Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_cs_lfe_channel_layout() -> Layout:
+    """The layout L R Cs LFE ("*" is a discrete channel)."""
+    ...
+def create_l_r_lfe_channel_layout() -> Layout:
+    """The layout L R LFE ("*" is a discrete channel)."""
+    ...
+def create_l_r_lfe_cs_channel_layout() -> Layout:
+    """The layout L R LFE Cs ("*" is a discrete channel)."""
+    ...
+def create_l_r_lfe_ls_rs_channel_layout() -> Layout:
+    """The layout L R LFE Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_l_r_lfe_ls_rs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R LFE Ls Rs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_l_r_lfe_ls_rs_vhl_vhc_vhr_bfc_channel_layout() -> Layout:
+    """The layout L R LFE Ls Rs Vhl Vhc Vhr Bfc ("*" is a discrete channel)."""
+    ...
+def create_l_r_ls_rs_c_channel_layout() -> Layout:
+    """The layout L R Ls Rs C ("*" is a discrete channel)."""
+    ...
+def create_l_r_ls_rs_c_lc_rc_channel_layout() -> Layout:
+    """The layout L R Ls Rs C Lc Rc ("*" is a discrete channel)."""
+    ...
+def create_l_r_ls_rs_c_rls_rrs_channel_layout() -> Layout:
+    """The layout L R Ls Rs C Rls Rrs ("*" is a discrete channel)."""
+    ...
+def create_l_r_ls_rs_lfe_channel_layout() -> Layout:
+    """The layout L R Ls Rs LFE ("*" is a discrete channel)."""
+    ...
+def create_l_r_ls_rs_lsd_rsd_channel_layout() -> Layout:
+    """The layout L R Ls Rs Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_lc_rc_channel_layout() -> Layout:
+    """The layout Lc Rc ("*" is a discrete channel)."""
+    ...
+def create_ls_rs_channel_layout() -> Layout:
+    """The layout Ls Rs ("*" is a discrete channel)."""
+    ...
+def create_lsd_rsd_channel_layout() -> Layout:
+    """The layout Lsd Rsd ("*" is a discrete channel)."""
+    ...
+def create_tbl_tbr_channel_layout() -> Layout:
+    """The layout Tbl Tbr ("*" is a discrete channel)."""
+    ...
+def create_tsl_tsr_channel_layout() -> Layout:
+    """The layout Tsl Tsr ("*" is a discrete channel)."""
+    ...
+def create_vhl_vhr_channel_layout() -> Layout:
+    """The layout Vhl Vhr ("*" is a discrete channel)."""
+    ...
+def create_multichannel_layout(count: int) -> Layout:
+    """count discrete channels; a negative count gives an empty layout."""
+    ...
+def create_multichannel_layout_with_default_labels(count: int) -> Layout:
+    """A named layout for 1, 2, 4, 6 and 8 channels, else discrete channels."""
+    ...
+def contains_same_channels_ignore_order(first: LayoutLike, second: LayoutLike) -> bool:
+    """True when the layouts hold the same labels, each as often, in any order."""
+    ...
+def remap_channel_ordering(source: LayoutLike, destination: LayoutLike) -> list[int] | None:
+    """For every destination channel j the source channel it takes, or None when some has no source."""
+    ...
+def replace_discrete_labels_with_destination_layout_labels(source: LayoutLike, destination: LayoutLike) -> Layout | None:
+    """The source with its discrete channels given the destination's missing labels; None when none was written."""
+    ...
+def compute_channel_conversion_matrix(source: LayoutLike, destination: LayoutLike) -> list[list[float]]:
+    """The mixing matrix, a list of rows: row j holds the share of each source channel in destination channel j."""
+    ...
+def create_identity_channel_conversion_matrix(source_count: int, destination_count: int) -> list[list[float]]:
+    """destination_count rows of source_count coefficients, 1.0 on the diagonal."""
+    ...
+def normalize_channel_order(format: AudioFormat) -> AudioFormat:
+    """A copy with the channels sorted by label value (discrete first)."""
+    ...
+def install_localizer(localizer: Callable[[str], str | None] | None) -> None:
+    """Installs a callable from key ("$$$/kivmediatypes/<group>/<key>=<English>") to text; returning None keeps the English. None restores the built-in localizer. Exceptions it raises reach the caller of the description."""
+    ...
+def remove_localizer() -> None:
+    """Restores the built-in localizer, which answers the English text of every key."""
+    ...
+def default_text_of_key(key: str) -> str:
+    """The built-in text of a key: the text after its first "="."""
+    ...
+def field_type_description(field_type: FieldType | int) -> str:
+    """"Upper Field First", …"""
+    ...
+def render_quality_description(quality: RenderQuality | int) -> str:
+    """"Draft" … "Max"."""
+    ...
+def time_display_description(mode: TimeDisplay | int) -> str:
+    """"29.97 fps Drop-Frame Timecode", …"""
+    ...
+def frame_rate_description(rate: FrameRate) -> str:
+    """"29.97fps", "48000Hz"."""
+    ...
+def pixel_aspect_ratio_description(ratio: PixelAspectRatio) -> str:
+    """The standard the ratio equals, with its text: "D1/DV NTSC (0.9091)"."""
+    ...
+def pixel_format_description(format: PixelFormat) -> str:
+    """"BGRA 4444 8u", …"""
+    ...
+def video_frame_size_description(rect: Rect, ratio: PixelAspectRatio) -> str:
+    """"1920w 1080h (1.0)"."""
+    ...
+def audio_channel_label_description(label: AudioChannelLabel | int, mnemonic: bool) -> str:
+    """"Left", or with mnemonic "&Left"."""
+    ...
+def audio_channel_label_abbreviations(label: AudioChannelLabel | int) -> str:
+    """The localized abbreviation: "L", "LFE"."""
+    ...
+def audio_channel_label_abbreviations_unlocalized(label: AudioChannelLabel | int) -> str:
+    """The fixed abbreviation."""
+    ...
+def audio_channel_layout_description(layout: LayoutLike) -> str:
+    """"Stereo", "5.1 (L, R, C, LFE, Ls, Rs)", …"""
+    ...
+def audio_channel_layout_description_unlocalized(layout: LayoutLike) -> str:
+    """"L,R," for stereo."""
+    ...
+def audio_channel_configuration_description(configuration: Iterable[LayoutLike]) -> str:
+    """Several streams: "2 x Stereo", "Stereo + Mono", …"""
+    ...
+def all_description_keys() -> tuple[str, ...]:
+    """Every localization key of the library, each once."""
+    ...
+def initialize() -> None:
+    """Counts one more user of the library. The package calls it once at import."""
+    ...
+def terminate() -> None:
+    """Counts one user less. The package calls it once when the interpreter exits."""
+    ...
+def get_startup_count() -> int:
+    """Initialize calls minus Terminate calls; for diagnostics only."""
+    ...
+
+FRAME_RATE_ZERO: Final[FrameRate]
+FRAME_RATE_FILM_24: Final[FrameRate]
+FRAME_RATE_23976: Final[FrameRate]
+FRAME_RATE_FILM_48: Final[FrameRate]
+FRAME_RATE_VIDEO_PAL: Final[FrameRate]
+FRAME_RATE_VIDEO_PAL_HD: Final[FrameRate]
+FRAME_RATE_VIDEO_NTSC: Final[FrameRate]
+FRAME_RATE_VIDEO_NTSC_HD: Final[FrameRate]
+FRAME_RATE_VIDEO_10: Final[FrameRate]
+FRAME_RATE_VIDEO_12: Final[FrameRate]
+FRAME_RATE_VIDEO_12_5: Final[FrameRate]
+FRAME_RATE_VIDEO_15: Final[FrameRate]
+FRAME_RATE_VIDEO_30: Final[FrameRate]
+FRAME_RATE_VIDEO_60: Final[FrameRate]
+FRAME_RATE_VIDEO_100: Final[FrameRate]
+FRAME_RATE_47952: Final[FrameRate]
+FRAME_RATE_VIDEO_72: Final[FrameRate]
+FRAME_RATE_VIDEO_96: Final[FrameRate]
+FRAME_RATE_VIDEO_11988: Final[FrameRate]
+FRAME_RATE_VIDEO_120: Final[FrameRate]
+FRAME_RATE_VIDEO_1000: Final[FrameRate]
+FRAME_RATE_AUDIO_8000: Final[FrameRate]
+FRAME_RATE_AUDIO_11025: Final[FrameRate]
+FRAME_RATE_AUDIO_22050: Final[FrameRate]
+FRAME_RATE_AUDIO_32000: Final[FrameRate]
+FRAME_RATE_AUDIO_44100: Final[FrameRate]
+FRAME_RATE_AUDIO_48000: Final[FrameRate]
+FRAME_RATE_AUDIO_88200: Final[FrameRate]
+FRAME_RATE_AUDIO_96000: Final[FrameRate]
+FRAME_RATE_AUDIO_192000: Final[FrameRate]
+TICKS_PER_SECOND: Final[int]
+TIME_ZERO: Final[TickTime]
+TIME_INVALID: Final[TickTime]
+TIME_MAX: Final[TickTime]
+TIME_MIN: Final[TickTime]
+LEGACY_TIME_SCALE_BASE: Final[int]
+PULLDOWN_CADENCE_WSSWW: Final[PulldownCadence]
+PULLDOWN_CADENCE_SSWWW: Final[PulldownCadence]
+PULLDOWN_CADENCE_SWWWS: Final[PulldownCadence]
+PULLDOWN_CADENCE_WWWSS: Final[PulldownCadence]
+PULLDOWN_CADENCE_WWSSW: Final[PulldownCadence]
+PULLDOWN_CADENCE_WWWSW: Final[PulldownCadence]
+PULLDOWN_CADENCE_WWSWW: Final[PulldownCadence]
+PULLDOWN_CADENCE_WSWWW: Final[PulldownCadence]
+PULLDOWN_CADENCE_SWWWW: Final[PulldownCadence]
+PULLDOWN_CADENCE_WWWWS: Final[PulldownCadence]
+TIME_DISPLAY_24_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_25_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_2997_DROP_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_2997_NON_DROP_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_30_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_50_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_5994_DROP_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_5994_NON_DROP_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_60_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_FRAMES: Final[TimeDisplay]
+TIME_DISPLAY_23976_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_16MM_FEET_FRAMES: Final[TimeDisplay]
+TIME_DISPLAY_35MM_FEET_FRAMES: Final[TimeDisplay]
+TIME_DISPLAY_48_TIMECODE: Final[TimeDisplay]
+TIME_DISPLAY_AUDIO_SAMPLES: Final[TimeDisplay]
+TIME_DISPLAY_MILLISECONDS: Final[TimeDisplay]
+TIME_DISPLAY_FROM_FRAME_RATE: Final[TimeDisplay]
+HMSF: Final[type]
+TIMECODE_FLAG_NO_HOURS: Final[int]
+TIMECODE_FLAG_TRIM_LEADING_ZEROS: Final[int]
+TIMECODE_FLAG_SHOW_SIGN: Final[int]
+TIMECODE_FLAG_ONE_FRAME_OFFSET: Final[int]
+PIXEL_ASPECT_RATIO_UNKNOWN: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_ANY: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_SQUARE: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVNTSC: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVNTSC_WIDE: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVPAL: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVPAL_WIDE: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVNTSC_INCORRECT: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVNTSC_WIDE_INCORRECT: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVPAL_INCORRECT: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVPAL_TOO_PRECISE: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVPAL_WIDE_INCORRECT: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_ANAMORPHIC: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_HD_ANAMORPHIC_1080: Final[PixelAspectRatio]
+PIXEL_ASPECT_RATIO_DVC_PRO_HD: Final[PixelAspectRatio]
+RENDER_QUALITY_DRAFT: Final[RenderQuality]
+RENDER_QUALITY_LOW: Final[RenderQuality]
+RENDER_QUALITY_MEDIUM: Final[RenderQuality]
+RENDER_QUALITY_HIGH: Final[RenderQuality]
+RENDER_QUALITY_MAX: Final[RenderQuality]
+PIXEL_FORMAT_FOUR_CC_ANY: Final[int]
+PIXEL_FORMAT_FOUR_CC_INVALID: Final[int]
+PIXEL_FORMAT_PROPERTIES_INVALID: Final[PixelFormatProperties]
+PIXEL_FORMAT_PROPERTIES_ANY: Final[PixelFormatProperties]
+PIXEL_FORMAT_INVALID: Final[PixelFormat]
+PIXEL_FORMAT_ANY: Final[PixelFormat]
+PIXEL_FORMAT_VUYA_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_VUYP_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_VUYX_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_VUYA_4444_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_VUYP_4444_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_VUYX_4444_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_VUYA_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_VUYP_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_VUYX_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_VUYA_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_VUYP_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_VUYX_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_VUYA_4444_32F_709: Final[PixelFormat]
+PIXEL_FORMAT_VUYP_4444_32F_709: Final[PixelFormat]
+PIXEL_FORMAT_VUYX_4444_32F_709: Final[PixelFormat]
+PIXEL_FORMAT_BGRA_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_BGRP_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_BGRX_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_BGRA_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_BGRP_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_BGRX_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_BGRA_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_BGRP_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_BGRX_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_BGRA_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_BGRP_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_BGRX_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_ARGB_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_PRGB_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_XRGB_4444_8U: Final[PixelFormat]
+PIXEL_FORMAT_ARGB_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_PRGB_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_XRGB_4444_15U: Final[PixelFormat]
+PIXEL_FORMAT_ARGB_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_PRGB_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_XRGB_4444_32F: Final[PixelFormat]
+PIXEL_FORMAT_ARGB_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_PRGB_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_XRGB_4444_32F_LINEAR: Final[PixelFormat]
+PIXEL_FORMAT_RGB_444_10U: Final[PixelFormat]
+PIXEL_FORMAT_UYVY_422_8U: Final[PixelFormat]
+PIXEL_FORMAT_UYVY_422_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_YUYV_422_8U: Final[PixelFormat]
+PIXEL_FORMAT_YUYV_422_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_UYVY_422_32F: Final[PixelFormat]
+PIXEL_FORMAT_UYVY_422_32F_709: Final[PixelFormat]
+PIXEL_FORMAT_YUYV_422_32F: Final[PixelFormat]
+PIXEL_FORMAT_YUYV_422_32F_709: Final[PixelFormat]
+PIXEL_FORMAT_V210_422_10U: Final[PixelFormat]
+PIXEL_FORMAT_V210_422_10U_709: Final[PixelFormat]
+PIXEL_FORMAT_NTSCDV25: Final[PixelFormat]
+PIXEL_FORMAT_PALDV25: Final[PixelFormat]
+PIXEL_FORMAT_NTSCDV50: Final[PixelFormat]
+PIXEL_FORMAT_PALDV50: Final[PixelFormat]
+PIXEL_FORMAT_NTSC_DV100_720P: Final[PixelFormat]
+PIXEL_FORMAT_PAL_DV100_720P: Final[PixelFormat]
+PIXEL_FORMAT_NTSC_DV100_1080I: Final[PixelFormat]
+PIXEL_FORMAT_PAL_DV100_1080I: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FIELD_PICTURE_PLANAR_8U_601: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FRAME_PICTURE_PLANAR_8U_601: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FIELD_PICTURE_PLANAR_8U_601_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FRAME_PICTURE_PLANAR_8U_601_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FIELD_PICTURE_PLANAR_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FRAME_PICTURE_PLANAR_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FIELD_PICTURE_PLANAR_8U_709_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG2_FRAME_PICTURE_PLANAR_8U_709_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FIELD_PICTURE_PLANAR_8U_601: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FRAME_PICTURE_PLANAR_8U_601: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FIELD_PICTURE_PLANAR_8U_601_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FRAME_PICTURE_PLANAR_8U_601_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FIELD_PICTURE_PLANAR_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FRAME_PICTURE_PLANAR_8U_709: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FIELD_PICTURE_PLANAR_8U_709_FULL_RANGE: Final[PixelFormat]
+PIXEL_FORMAT_YUV_420_MPEG4_FRAME_PICTURE_PLANAR_8U_709_FULL_RANGE: Final[PixelFormat]
+AUDIO_CHANNEL_LABEL_DISCRETE: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_LOW_FREQUENCY: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BACK_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BACK_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BACK_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_LEFT_OF_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_RIGHT_OF_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_SIDE_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_SIDE_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_FRONT_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_FRONT_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_FRONT_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_BACK_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_BACK_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_TOP_BACK_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_LEFT_WIDE: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_FRONT_RIGHT_WIDE: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_LEFT_HEIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_RIGHT_HEIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_REAR_SURROUND_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_REAR_SURROUND_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_LFE2: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_LEFT_TOTAL: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_RIGHT_TOTAL: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_AMBISONICS_W: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_AMBISONICS_X: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_AMBISONICS_Y: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_AMBISONICS_Z: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_CENTER: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_RIGHT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_PROXIMITY_LEFT: Final[AudioChannelLabel]
+AUDIO_CHANNEL_LABEL_PROXIMITY_RIGHT: Final[AudioChannelLabel]
+AUDIO_SAMPLE_TYPE_8_BIT: Final[AudioSampleType]
+AUDIO_SAMPLE_TYPE_16_BIT: Final[AudioSampleType]
+AUDIO_SAMPLE_TYPE_24_BIT: Final[AudioSampleType]
+AUDIO_SAMPLE_TYPE_32_BIT: Final[AudioSampleType]
+AUDIO_SAMPLE_RATE_INVALID: Final[int]
+FIELD_TYPE_INVALID: Final[FieldType]
+FIELD_TYPE_NO_FIELDS: Final[FieldType]
+FIELD_TYPE_UPPER_FIRST: Final[FieldType]
+FIELD_TYPE_LOWER_FIRST: Final[FieldType]
+FIELD_TYPE_UNKNOWN_DOMINANCE: Final[FieldType]
+FIELD_TYPE_ANY: Final[FieldType]

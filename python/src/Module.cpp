@@ -1,0 +1,195 @@
+// The extension module _kivmediatypes: the shared conversions, the library's lifecycle and the error
+// translations. The families bind themselves in their own files.
+#include "Casters.h"
+
+#include <kivcore/Error.h>
+
+#include <boost/rational.hpp>
+
+#include <cctype>
+
+namespace kivmt_py {
+
+void ThrowOverflow(const std::string& inMessage) {
+    PyErr_SetString(PyExc_OverflowError, inMessage.c_str());
+    throw py::error_already_set();
+}
+
+void ThrowZeroDivision(const char* inMessage) {
+    PyErr_SetString(PyExc_ZeroDivisionError, inMessage);
+    throw py::error_already_set();
+}
+
+namespace {
+
+std::string SnakeWords(std::string_view inName) {
+    std::string result;
+    result.reserve(inName.size() + 8);
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < inName.size(); ++i) {
+        const char c = inName[i];
+        if (i > 0 && upper(c)) {
+            const char previous = inName[i - 1];
+            const bool next_lower = i + 1 < inName.size() && lower(inName[i + 1]);
+            if (lower(previous) || digit(previous) || (upper(previous) && next_lower)) result += '_';
+        } else if (i > 0 && digit(c) && lower(inName[i - 1])) {
+            result += '_';
+        }
+        result += c;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string ConstantName(std::string_view inCppName) {
+    if (inCppName.size() > 1 && inCppName[0] == 'k') inCppName.remove_prefix(1);
+    std::string name = SnakeWords(inCppName);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string FunctionName(std::string_view inCppName) {
+    std::string name = SnakeWords(inCppName);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+kivcore::UTF16String ToUTF16(py::handle inText) {
+    PyObject* text = inText.ptr();
+    if (PyUnicode_READY(text) != 0) throw py::error_already_set();
+    const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
+    const int kind = PyUnicode_KIND(text);
+    const void* data = PyUnicode_DATA(text);
+    kivcore::UTF16String result;
+    if (kind == PyUnicode_1BYTE_KIND) {
+        const auto* units = static_cast<const Py_UCS1*>(data);
+        result.assign(units, units + length);
+    } else if (kind == PyUnicode_2BYTE_KIND) {
+        const auto* units = static_cast<const Py_UCS2*>(data);
+        result.assign(units, units + length);
+    } else {
+        const auto* points = static_cast<const Py_UCS4*>(data);
+        result.reserve(static_cast<std::size_t>(length) + 8);
+        for (Py_ssize_t i = 0; i < length; ++i) {
+            const Py_UCS4 point = points[i];
+            if (point < 0x10000) {
+                result.push_back(static_cast<char16_t>(point));
+            } else {
+                result.push_back(static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10)));
+                result.push_back(static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF)));
+            }
+        }
+    }
+    return result;
+}
+
+py::str ToStr(const kivcore::UTF16String& inText) {
+    // Timecode and most descriptions are ASCII: build those directly.
+    char16_t widest = 0;
+    for (const char16_t unit : inText) widest |= unit;
+    if (widest < 0x80) {
+        PyObject* text = PyUnicode_New(static_cast<Py_ssize_t>(inText.size()), 127);
+        if (text == nullptr) throw py::error_already_set();
+        auto* out = PyUnicode_1BYTE_DATA(text);
+        for (std::size_t i = 0; i < inText.size(); ++i) out[i] = static_cast<Py_UCS1>(inText[i]);
+        return py::reinterpret_steal<py::str>(text);
+    }
+    int byteOrder = -1;  // little endian: char16_t units as they are in memory on supported targets
+    static_assert(sizeof(char16_t) == 2);
+    PyObject* text = PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(inText.data()),
+                                           static_cast<Py_ssize_t>(inText.size() * 2), "surrogatepass", &byteOrder);
+    if (text == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
+bool LoadRatio(py::handle inObject, std::int64_t& outNumerator, std::int64_t& outDenominator) {
+    static PyObject* rational = py::object(py::module_::import("numbers").attr("Rational")).release().ptr();
+    static PyObject* fraction = py::object(py::module_::import("fractions").attr("Fraction")).release().ptr();
+    PyObject* object = inObject.ptr();
+    if (object == nullptr || PyUnicode_Check(object)) return false;
+    py::object exact;
+    if (PyFloat_Check(object)) {
+        const double value = PyFloat_AS_DOUBLE(object);
+        if (!(value - value == 0.0)) {
+            PyErr_SetString(PyExc_ValueError, "a time must be finite, not NaN or infinite");
+            throw py::error_already_set();
+        }
+        exact = py::reinterpret_borrow<py::object>(fraction)(py::reinterpret_borrow<py::object>(inObject));
+    } else if (PyLong_Check(object) || PyObject_IsInstance(object, rational) == 1) {
+        exact = py::reinterpret_borrow<py::object>(inObject);
+    } else {
+        PyErr_Clear();
+        return false;
+    }
+    if (!LoadInt(exact.attr("numerator"), outNumerator) || !LoadInt(exact.attr("denominator"), outDenominator)) {
+        return false;
+    }
+    return true;
+}
+
+py::object ToFraction(std::int64_t inNumerator, std::int64_t inDenominator) {
+    static PyObject* fraction = py::object(py::module_::import("fractions").attr("Fraction")).release().ptr();
+    return py::reinterpret_borrow<py::object>(fraction)(inNumerator, inDenominator);
+}
+
+py::tuple ToTuple(const kivmediatypes::AudioChannelLayout& inLayout) {
+    py::tuple result(inLayout.size());
+    for (std::size_t i = 0; i < inLayout.size(); ++i) {
+        result[i] = EnumObject(inLayout[i].mChannelLabel);
+    }
+    return result;
+}
+
+void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
+                   std::size_t inCount, PyObject*& outType, PyObject*& outMembers) {
+    py::list members;
+    for (std::size_t i = 0; i < inCount; ++i) {
+        members.append(py::make_tuple(ConstantName(inMembers[i].cppName), inMembers[i].value));
+    }
+    py::object type = py::module_::import("enum").attr("IntEnum")(inName, members, py::arg("module") = "kivmediatypes",
+                                                                  py::arg("qualname") = inName);
+    type.attr("__doc__") = inDoc;
+    py::dict byValue;
+    for (std::size_t i = 0; i < inCount; ++i) {
+        py::object member = type(inMembers[i].value);
+        byValue[py::int_(inMembers[i].value)] = member;
+        ioModule.attr(ConstantName(inMembers[i].cppName).c_str()) = member;
+    }
+    ioModule.attr(inName) = type;
+    outType = type.release().ptr();
+    outMembers = byValue.release().ptr();
+}
+
+}  // namespace kivmt_py
+
+PYBIND11_MODULE(_kivmediatypes, m) {
+    namespace py = pybind11;
+    using namespace kivmt_py;
+    m.doc() = "Media value types for video and audio editing: exact times and frame rates, timecode, pixel "
+              "aspect ratios and formats, audio channel layouts and matrices, and localized descriptions.";
+
+    // A rational with a zero denominator is Python's ZeroDivisionError, as for fractions.Fraction.
+    py::register_exception_translator([](std::exception_ptr inError) {
+        try {
+            if (inError) std::rethrow_exception(inError);
+        } catch (const boost::bad_rational& e) {
+            PyErr_SetString(PyExc_ZeroDivisionError, e.what());
+        }
+    });
+
+    BindTime(m);
+    BindTimecode(m);
+    BindVideo(m);
+    BindAudio(m);
+    BindDescriptions(m);
+
+    Def(m, "Initialize", &kivmediatypes::Initialize,
+        "Counts one more user of the library. The package calls it once at import.");
+    Def(m, "Terminate", &kivmediatypes::Terminate,
+        "Counts one user less. The package calls it once when the interpreter exits.");
+    Def(m, "GetStartupCount", &kivmediatypes::GetStartupCount,
+        "Initialize calls minus Terminate calls; for diagnostics only.");
+}

@@ -1,0 +1,331 @@
+// Time: TickTime, FrameRate, rational time and legacy time scales, pulldown.
+#include "Casters.h"
+
+#include <kivcore/Error.h>
+
+#include <sstream>
+#include <vector>
+
+namespace kivmt_py {
+
+using namespace kivmediatypes;
+
+namespace {
+
+template <typename T>
+std::string NarrowText(const T& inValue) {
+    std::ostringstream stream;
+    stream << inValue;
+    return stream.str();
+}
+
+// The int and unsigned int operators of C++, chosen by the value as C++ would choose them for a
+// literal: an int where it fits, else an unsigned int.
+template <typename F>
+auto WithIntOrUnsigned(long long inValue, F&& inOperation) {
+    if (inValue >= INT32_MIN && inValue <= INT32_MAX) return inOperation(static_cast<int>(inValue));
+    if (inValue >= 0 && inValue <= UINT32_MAX) return inOperation(static_cast<unsigned int>(inValue));
+    ThrowOverflow(std::to_string(inValue) + " is out of range for an int or unsigned int factor");
+}
+
+// Runs a division whose zero divisor the library reports as a broken input contract.
+template <typename F>
+auto Dividing(const char* inWhat, F&& inOperation) {
+    try {
+        return inOperation();
+    } catch (const kivcore::config::Error&) {
+        ThrowZeroDivision(inWhat);
+    }
+}
+
+struct RateConstant {
+    const char* name;
+    FrameRate value;
+};
+
+#define KIVMT_PY_RATE(inName) {#inName, inName}
+constexpr RateConstant kRateConstants[] = {
+    KIVMT_PY_RATE(kFrameRate_Zero),        KIVMT_PY_RATE(kFrameRate_Film24),
+    KIVMT_PY_RATE(kFrameRate_23976),       KIVMT_PY_RATE(kFrameRate_Film48),
+    KIVMT_PY_RATE(kFrameRate_VideoPAL),    KIVMT_PY_RATE(kFrameRate_VideoPAL_HD),
+    KIVMT_PY_RATE(kFrameRate_VideoNTSC),   KIVMT_PY_RATE(kFrameRate_VideoNTSC_HD),
+    KIVMT_PY_RATE(kFrameRate_Video10),     KIVMT_PY_RATE(kFrameRate_Video12),
+    KIVMT_PY_RATE(kFrameRate_Video12_5),   KIVMT_PY_RATE(kFrameRate_Video15),
+    KIVMT_PY_RATE(kFrameRate_Video30),     KIVMT_PY_RATE(kFrameRate_Video60),
+    KIVMT_PY_RATE(kFrameRate_Video100),    KIVMT_PY_RATE(kFrameRate_47952),
+    KIVMT_PY_RATE(kFrameRate_Video72),     KIVMT_PY_RATE(kFrameRate_Video96),
+    KIVMT_PY_RATE(kFrameRate_Video11988),  KIVMT_PY_RATE(kFrameRate_Video120),
+    KIVMT_PY_RATE(kFrameRate_Video1000),   KIVMT_PY_RATE(kFrameRate_Audio8000),
+    KIVMT_PY_RATE(kFrameRate_Audio11025),  KIVMT_PY_RATE(kFrameRate_Audio22050),
+    KIVMT_PY_RATE(kFrameRate_Audio32000),  KIVMT_PY_RATE(kFrameRate_Audio44100),
+    KIVMT_PY_RATE(kFrameRate_Audio48000),  KIVMT_PY_RATE(kFrameRate_Audio88200),
+    KIVMT_PY_RATE(kFrameRate_Audio96000),  KIVMT_PY_RATE(kFrameRate_Audio192000),
+};
+#undef KIVMT_PY_RATE
+
+#define KIVMT_PY_MEMBER(inName) {#inName, inName}
+constexpr EnumMember kPulldownCadences[] = {
+    KIVMT_PY_MEMBER(kPulldownCadence_WSSWW), KIVMT_PY_MEMBER(kPulldownCadence_SSWWW),
+    KIVMT_PY_MEMBER(kPulldownCadence_SWWWS), KIVMT_PY_MEMBER(kPulldownCadence_WWWSS),
+    KIVMT_PY_MEMBER(kPulldownCadence_WWSSW), KIVMT_PY_MEMBER(kPulldownCadence_WWWSW),
+    KIVMT_PY_MEMBER(kPulldownCadence_WWSWW), KIVMT_PY_MEMBER(kPulldownCadence_WSWWW),
+    KIVMT_PY_MEMBER(kPulldownCadence_SWWWW), KIVMT_PY_MEMBER(kPulldownCadence_WWWWS),
+};
+#undef KIVMT_PY_MEMBER
+
+// TickTime(ticks=0).
+PyObject* MakeTickTime(PyTypeObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
+    const Py_ssize_t count = PyVectorcall_NARGS(inCount);
+    PyObject* ticks = count > 0 ? inArguments[0] : nullptr;
+    const Py_ssize_t names = inNames == nullptr ? 0 : PyTuple_GET_SIZE(inNames);
+    if (count + names > 1 || (names == 1 && PyUnicode_CompareWithASCIIString(PyTuple_GET_ITEM(inNames, 0), "ticks") != 0)) {
+        PyErr_SetString(PyExc_TypeError, "TickTime() takes one argument, ticks (an int)");
+        return nullptr;
+    }
+    if (names == 1) ticks = inArguments[count];
+    std::int64_t value = 0;
+    try {
+        if (ticks != nullptr && !LoadInt(ticks, value)) {
+            PyErr_Format(PyExc_TypeError, "TickTime() takes an int tick count, not %.100s", Py_TYPE(ticks)->tp_name);
+            return nullptr;
+        }
+    } catch (py::error_already_set& e) {
+        e.restore();
+        return nullptr;
+    }
+    PyObject* self = inType->tp_alloc(inType, 0);
+    if (self != nullptr) reinterpret_cast<TickTimeObject*>(self)->ticks = value;
+    return self;
+}
+
+PyObject* TickTimeVectorcall(PyObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
+    return MakeTickTime(reinterpret_cast<PyTypeObject*>(inType), inArguments, inCount, inNames);
+}
+
+PyObject* TickTimeNew(PyTypeObject* inType, PyObject* inArguments, PyObject* inKeywords) {
+    // The classic call protocol, for interpreters or callers that do not use vectorcall.
+    py::tuple names;
+    std::vector<PyObject*> all(static_cast<std::size_t>(PyTuple_GET_SIZE(inArguments)));
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = PyTuple_GET_ITEM(inArguments, static_cast<Py_ssize_t>(i));
+    PyObject* keywordNames = nullptr;
+    if (inKeywords != nullptr && PyDict_GET_SIZE(inKeywords) > 0) {
+        names = py::tuple(PyDict_GET_SIZE(inKeywords));
+        Py_ssize_t position = 0, i = 0;
+        PyObject *key = nullptr, *value = nullptr;
+        while (PyDict_Next(inKeywords, &position, &key, &value)) {
+            names[static_cast<std::size_t>(i++)] = py::reinterpret_borrow<py::object>(key);
+            all.push_back(value);
+        }
+        keywordNames = names.ptr();
+    }
+    return MakeTickTime(inType, all.data(), static_cast<std::size_t>(PyTuple_GET_SIZE(inArguments)), keywordNames);
+}
+
+void TickTimeDealloc(PyObject* inSelf) {
+    PyTypeObject* type = Py_TYPE(inSelf);
+    type->tp_free(inSelf);
+    Py_DECREF(type);
+}
+
+}  // namespace
+
+PyObject* NewTickTime(TickTime inTime) {
+    PyObject* self = gTickTimeType->tp_alloc(gTickTimeType, 0);
+    if (self == nullptr) throw py::error_already_set();
+    reinterpret_cast<TickTimeObject*>(self)->ticks = inTime.GetTicks();
+    return self;
+}
+
+namespace {
+
+void BindTickTime(py::module_& m) {
+    static const char* const kDoc =
+        "TickTime(ticks=0)\n--\n\nAn exact time: a signed count of ticks, 254016000000 a second. Immutable; the "
+        "frame operations return a new time.";
+    static PyType_Slot slots[] = {
+        {Py_tp_new, reinterpret_cast<void*>(&TickTimeNew)},
+        {Py_tp_dealloc, reinterpret_cast<void*>(&TickTimeDealloc)},
+        {Py_tp_doc, const_cast<char*>(kDoc)},
+        {0, nullptr},
+    };
+    static PyType_Spec spec = {"kivmediatypes.TickTime", sizeof(TickTimeObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* created = PyType_FromSpec(&spec);
+    if (created == nullptr) throw py::error_already_set();
+    gTickTimeType = reinterpret_cast<PyTypeObject*>(created);  // one reference, kept for the process
+    gTickTimeType->tp_vectorcall = &TickTimeVectorcall;
+    m.attr("TickTime") = py::handle(created);
+
+    ValueType type(created);
+    type.def_property_readonly("ticks", Method(&TickTime::GetTicks), "The tick count.")
+        .def("get_ticks", Method(&TickTime::GetTicks), "The tick count.")
+        .def("__repr__", [](const TickTime& t) { return "TickTime(" + std::to_string(t.GetTicks()) + ")"; })
+        .def("__str__", [](const TickTime& t) { return NarrowText(t); }, "The time in seconds, as C++ streams it.")
+        .def("__hash__", [](const TickTime& t) { return py::hash(py::int_(t.GetTicks())); })
+        .def("__reduce__",
+             [](const TickTime& t) { return py::make_tuple(py::handle(reinterpret_cast<PyObject*>(gTickTimeType)),
+                                                           py::make_tuple(t.GetTicks())); })
+        .def("__eq__", [](TickTime a, TickTime b) { return a == b; }, py::is_operator())
+        .def("__ne__", [](TickTime a, TickTime b) { return a != b; }, py::is_operator())
+        .def("__lt__", [](TickTime a, TickTime b) { return a < b; }, py::is_operator())
+        .def("__le__", [](TickTime a, TickTime b) { return a <= b; }, py::is_operator())
+        .def("__gt__", [](TickTime a, TickTime b) { return a > b; }, py::is_operator())
+        .def("__ge__", [](TickTime a, TickTime b) { return a >= b; }, py::is_operator())
+        .def("__add__", [](TickTime a, TickTime b) { return a + b; }, py::is_operator())
+        .def("__sub__", [](TickTime a, TickTime b) { return a - b; }, py::is_operator())
+        .def("__neg__", [](TickTime a) { return -a; })
+        .def("__pos__", [](TickTime a) { return a; })
+        .def("__abs__", [](TickTime a) { return a.Abs(); })
+        .def("abs", [](TickTime a) { return a.Abs(); },
+             "The magnitude; the most negative tick count stays as it is.")
+        .def("__mul__", [](TickTime a, Int<long long> n) { return WithIntOrUnsigned(n, [&](auto v) { return a * v; }); },
+             py::is_operator())
+        .def("__mul__", [](TickTime a, double x) { return a * x; }, py::is_operator())
+        .def("__rmul__", [](TickTime a, Int<long long> n) { return WithIntOrUnsigned(n, [&](auto v) { return a * v; }); },
+             py::is_operator())
+        .def("__rmul__", [](TickTime a, double x) { return a * x; }, py::is_operator())
+        .def("__truediv__",
+             [](TickTime a, Int<long long> n) {
+                 return Dividing("TickTime division by zero",
+                                 [&] { return WithIntOrUnsigned(n, [&](auto v) { return a / v; }); });
+             },
+             py::is_operator())
+        .def("__truediv__",
+             [](TickTime a, double x) { return Dividing("TickTime division by zero", [&] { return a / x; }); },
+             py::is_operator())
+        .def("__truediv__",
+             [](TickTime a, TickTime b) { return Dividing("TickTime division by zero", [&] { return a / b; }); },
+             py::is_operator())
+        .def("add_frames",
+             [](TickTime t, Int<std::int64_t> inFrames, const FrameRate& inRate) {
+                 t.AddFrames(inFrames, inRate);
+                 return t;
+             },
+             py::arg("frames"), py::arg("rate"), "The time plus frames × the rate's frame duration (wrapping).")
+        .def("align_to_frame",
+             [](TickTime t, const FrameRate& inRate) {
+                 t.AlignToFrame(inRate);
+                 return t;
+             },
+             py::arg("rate"), "The frame boundary at or toward zero from the time; unchanged for no rate.")
+        .def("align_to_frame_ceil",
+             [](TickTime t, const FrameRate& inRate) {
+                 t.AlignToFrameCeil(inRate);
+                 return t;
+             },
+             py::arg("rate"), "The next frame boundary at or above a positive time; unchanged for no rate.")
+        .def("align_to_nearest_frame",
+             [](TickTime t, const FrameRate& inRate) {
+                 t.AlignToNearestFrame(inRate);
+                 return t;
+             },
+             py::arg("rate"),
+             "The nearest frame boundary (halfway away from zero), clamped to [TIME_MIN, TIME_MAX].")
+        .def("calculate_frame_rate",
+             [](TickTime t, Int<std::uint64_t> inFrames) {
+                 FrameRate rate;
+                 t.CalculateFrameRate(inFrames, rate);
+                 return rate;
+             },
+             py::arg("frames"), "The average frame duration of that many frames spanning the time.")
+        .def("to_frame_32", [](TickTime t, const FrameRate& r) { return t.ToFrame32(r); }, py::arg("rate"),
+             "Whole frames in the time (toward zero), the low 32 bits; 0 for no rate.")
+        .def("to_frame_64", [](TickTime t, const FrameRate& r) { return t.ToFrame64(r); }, py::arg("rate"),
+             "Whole frames in the time, rounded toward zero; 0 for no rate.");
+
+    Constant(m, "kTicksPerSecond", py::int_(kTicksPerSecond));
+    Constant(m, "kTime_Zero", py::cast(kTime_Zero));
+    Constant(m, "kTime_Invalid", py::cast(kTime_Invalid));
+    Constant(m, "kTime_Max", py::cast(kTime_Max));
+    Constant(m, "kTime_Min", py::cast(kTime_Min));
+}
+
+void BindFrameRate(py::module_& m) {
+    py::class_<FrameRate> type(m, "FrameRate",
+                               "A frame or sample rate held as the exact duration of one frame in ticks. Immutable.");
+    type.def(py::init([](Int<std::int64_t> inTicks) { return FrameRate(inTicks); }),
+             py::arg("ticks_per_frame") = Int<std::int64_t>{0})
+        .def_property_readonly("ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
+        .def("get_ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
+        .def("is_rate", Method(&FrameRate::IsRate), "False for a zero duration and for FRAME_RATE_ZERO.")
+        .def("__repr__", [](const FrameRate& r) { return "FrameRate(" + std::to_string(r.GetTicksPerFrame()) + ")"; })
+        .def("__str__", [](const FrameRate& r) { return NarrowText(r); },
+             "Frames per second: \"29.97\", \"23.976\", \"25\".")
+        .def("__hash__", [](const FrameRate& r) { return py::hash(py::int_(r.GetTicksPerFrame())); })
+        .def(py::pickle([](const FrameRate& r) { return py::make_tuple(r.GetTicksPerFrame()); },
+                        [](const py::tuple& s) { return FrameRate(s[0].cast<std::int64_t>()); }))
+        .def("__eq__", [](FrameRate a, FrameRate b) { return a == b; }, py::is_operator())
+        .def("__ne__", [](FrameRate a, FrameRate b) { return !(a == b); }, py::is_operator())
+        .def("__mul__",
+             [](FrameRate r, Int<int> n) {
+                 return Dividing("FrameRate multiplied by zero", [&] { return r * static_cast<int>(n); });
+             },
+             py::is_operator())
+        .def("__mul__", [](FrameRate r, double x) { return r * x; }, py::is_operator())
+        .def("__rmul__",
+             [](FrameRate r, Int<int> n) {
+                 return Dividing("FrameRate multiplied by zero", [&] { return r * static_cast<int>(n); });
+             },
+             py::is_operator())
+        .def("__rmul__", [](FrameRate r, double x) { return r * x; }, py::is_operator())
+        .def("__truediv__", [](FrameRate r, Int<int> n) { return r / static_cast<int>(n); }, py::is_operator())
+        .def("__truediv__", [](FrameRate r, double x) { return r / x; }, py::is_operator());
+
+    for (const RateConstant& constant : kRateConstants) Constant(m, constant.name, py::cast(constant.value));
+
+    Def(m, "GetFrameRateRatio", &GetFrameRateRatio, py::arg("a"), py::arg("b"),
+        "a's frames per second over b's; 0.0 when a's duration is 0.");
+}
+
+void BindRatioTime(py::module_& m) {
+    using R64 = Ratio<std::int64_t>;
+    using R32 = Ratio<std::int32_t>;
+    Constant(m, "kLegacyTimeScaleBase", py::int_(kLegacyTimeScaleBase));
+    Def(m, "TimeToRatioTime", [](TickTime t) { return R64{TimeToRatioTime(t)}; }, py::arg("time"),
+        "The time in seconds as an exact Fraction: one NTSC frame is Fraction(1001, 30000).");
+    Def(m, "RatioTimeToTime", [](const R64& r) { return RatioTimeToTime(r.value); }, py::arg("time"),
+        "The nearest tick of a time in seconds (an int, Fraction or float), halves toward +infinity.");
+    Def(m, "FrameRateToRatio", [](const FrameRate& r) { return R64{FrameRateToRatio(r)}; }, py::arg("rate"),
+        "Frames per second as an exact Fraction; ZeroDivisionError for a rate of 0 ticks.");
+    Def(m, "IsLegacyTimeScale", [](Int<std::int64_t> s) { return IsLegacyTimeScale(s); }, py::arg("time_scale"),
+        "True when the scale is a multiple of 2997.");
+    Def(m, "LegacyRatioTimeToRatioTime", [](const R32& r) { return R64{LegacyRatioTimeToRatioTime(r.value)}; },
+        py::arg("time"), "The same fraction; its terms must fit 32 bits.");
+    Def(m, "RatioTimeToLegacyRatioTime", [](const R64& r) { return R32{RatioTimeToLegacyRatioTime(r.value)}; },
+        py::arg("time"), "The same fraction with 32-bit terms, or the closest one that has them.");
+    Def(m, "CorrectLegacyRatioTimeAtTimeScale",
+        [](const py::object& inTime, Int<std::int64_t> inScale, bool inLegacy) -> py::object {
+            if (inLegacy) {
+                return py::cast(R32{CorrectLegacyRatioTimeAtTimeScale(CastItem<R32>(inTime, "a Fraction with 32-bit terms").value, inScale)});
+            }
+            return py::cast(R64{CorrectLegacyRatioTimeAtTimeScale(CastItem<R64>(inTime, "an int, Fraction or float").value, inScale)});
+        },
+        py::arg("time"), py::arg("time_scale"), py::kw_only(), py::arg("legacy") = false,
+        "At a legacy time scale the time × 999999/1000000, else the time unchanged. With legacy=True the "
+        "computation uses 32-bit terms (LegacyRatioTime), otherwise 64-bit terms (RatioTime).");
+}
+
+void BindPulldown(py::module_& m) {
+    DefineIntEnum(m, "PulldownCadence", "The place of the split frames in each group of five video frames.",
+                  kPulldownCadences, std::size(kPulldownCadences), EnumClass<PulldownCadence>::type,
+                  EnumClass<PulldownCadence>::members);
+    Def(m, "MapPulldownFrameTo2997Frame",
+        [](TickTime inFilmTime, FrameRate inVideoRate, PulldownCadence inCadence) {
+            bool split = false;
+            const TickTime video = MapPulldownFrameTo2997Frame(inFilmTime, inVideoRate, inCadence, split);
+            return py::make_tuple(video, split);
+        },
+        py::arg("film_time"), py::arg("video_rate"), py::arg("cadence"),
+        "The time of the video frame that opens with the film frame at film_time, and whether it lands on "
+        "the second split frame of its group: (TickTime, bool).");
+}
+
+}  // namespace
+
+void BindTime(py::module_& m) {
+    BindFrameRate(m);
+    BindTickTime(m);
+    BindRatioTime(m);
+    BindPulldown(m);
+}
+
+}  // namespace kivmt_py

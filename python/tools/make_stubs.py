@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Writes python/kivmediatypes/_kivmediatypes.pyi from the built extension's own signatures.
+
+    PYTHONPATH=build/dev/python /usr/bin/python3 python/tools/make_stubs.py > python/kivmediatypes/_kivmediatypes.pyi
+
+The signatures come from pybind11's docstrings; the argument types that the bindings convert by hand
+(layouts, fractions, rectangles, sequences of formats) and the results built as Python objects get
+their precise types from the tables below. The tests run this again and compare, so the stub always
+matches the module.
+"""
+import enum
+import inspect
+import re
+import sys
+
+import kivmediatypes._kivmediatypes as ext
+
+HEADER = '''# The types of the extension module, written by python/tools/make_stubs.py from its signatures.
+import enum
+from collections.abc import Callable, Iterable, Sequence
+from fractions import Fraction
+from typing import Final, NamedTuple, SupportsIndex
+
+# A channel layout as the functions take it (any iterable of labels) and as they return it.
+LayoutLike = Iterable[AudioChannelLabel | int]
+Layout = tuple[AudioChannelLabel | int, ...]
+# A time in seconds as the functions take it; they return Fraction.
+RatioLike = Fraction | int | float
+Point = tuple[int, int]
+Rect = tuple[int, int, int, int]
+
+class HMSF(NamedTuple):
+    """The fields of a time: hours, minutes, seconds, frames and its sign."""
+    hours: int
+    minutes: int
+    seconds: int
+    frames: int
+    negative: bool
+'''
+
+ENUMS = ["TimeDisplay", "PulldownCadence", "RenderQuality", "AudioChannelLabel", "AudioSampleType", "FieldType"]
+
+# Results that the bindings build as Python objects, by function (or Class.method) name.
+RESULTS = {
+    "correct_legacy_ratio_time_at_time_scale": "Fraction",
+    "remap_channel_ordering": "list[int] | None",
+    "replace_discrete_labels_with_destination_layout_labels": "Layout | None",
+    "fixed_sized_format_dimensions": "tuple[int, int] | None",
+    "time_to_hmsf": "HMSF",
+    "map_pulldown_frame_to_2997_frame": "tuple[TickTime, bool]",
+    "all_pixel_formats": "tuple[PixelFormat, ...]",
+    "all_description_keys": "tuple[str, ...]",
+    "compute_channel_conversion_matrix": "list[list[float]]",
+    "create_identity_channel_conversion_matrix": "list[list[float]]",
+    "PixelAspectRatio.get_value": "tuple[int, int]",
+    "AudioFormat.channel_layout": "Layout",
+    "AudioFormat.get_channel_layout": "Layout",
+    "ChannelMap.get_channel_layout": "Layout",
+}
+# Arguments taken as plain Python objects, by (function, argument).
+ARGUMENTS = {
+    ("correct_legacy_ratio_time_at_time_scale", "time"): "RatioLike",
+    ("install_localizer", "localizer"): "Callable[[str], str | None] | None",
+    ("select_nearest_pixel_format", "sources"): "Iterable[PixelFormat]",
+    ("select_nearest_pixel_format", "targets"): "Iterable[PixelFormat]",
+    ("select_nearest_source_pixel_format", "sources"): "Iterable[PixelFormat]",
+    ("get_channel_count", "configuration"): "Iterable[LayoutLike]",
+    ("audio_channel_configuration_description", "configuration"): "Iterable[LayoutLike]",
+    ("AudioFormat.replace", "sample_rate"): "int | None",
+    ("AudioFormat.replace", "sample_type"): "AudioSampleType | int | None",
+    ("AudioFormat.replace", "channel_layout"): "LayoutLike | None",
+    ("ChannelMap.__deepcopy__", "memo"): "dict[int, object]",
+}
+
+
+def clean(annotation):
+    return annotation.replace("kivmediatypes._kivmediatypes.", "").strip()
+
+
+def argument_type(owner, name, annotation):
+    if (owner, name) in ARGUMENTS:
+        return ARGUMENTS[(owner, name)]
+    if owner.endswith((".__eq__", ".__ne__")):
+        return "object"
+    annotation = clean(annotation)
+    if annotation == "collections.abc.Iterable[AudioChannelLabel]":
+        return "LayoutLike"
+    if annotation == "fractions.Fraction":
+        return "RatioLike"
+    if annotation == "sequence":
+        return "Rect" if name in ("rect", "source", "destination") else "Point"
+    if annotation in ENUMS:
+        return annotation + " | int"
+    return annotation
+
+
+def result_type(owner, annotation):
+    if owner in RESULTS:
+        return RESULTS[owner]
+    annotation = clean(annotation)
+    if annotation == "collections.abc.Iterable[AudioChannelLabel]":
+        return "Layout"
+    if annotation == "fractions.Fraction":
+        return "Fraction"
+    if annotation == "tuple":
+        return "Rect" if "rect" in owner else "Point"
+    return annotation
+
+
+SIGNATURE = re.compile(r"^(?:\d+\. )?(\w+)\((.*)\) -> (.+)$")
+
+
+def split_arguments(text):
+    parts, depth, current = [], 0, ""
+    for c in text:
+        if c in "[(":
+            depth += 1
+        elif c in "])":
+            depth -= 1
+        if c == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += c
+    if current.strip():
+        parts.append(current.strip())
+    return parts
+
+
+def signatures(function):
+    """Each overload of a pybind11 function: (arguments text, result text, doc)."""
+    lines = (function.__doc__ or "").splitlines()
+    found = []
+    for i, line in enumerate(lines):
+        match = SIGNATURE.match(line.strip())
+        if match and match.group(1) == function.__name__:
+            doc = []
+            for following in lines[i + 1:]:
+                if SIGNATURE.match(following.strip()):
+                    break
+                doc.append(following)
+            found.append((match.group(2), match.group(3), "\n".join(doc).strip()))
+    return found
+
+
+def render(function, owner, indent="", static=False, method=False):
+    overloads = signatures(function)
+    out = []
+    for arguments, result, doc in overloads:
+        rendered = []
+        for argument in split_arguments(arguments):
+            if argument in ("*", "*args", "**kwargs"):
+                rendered.append(argument)
+                continue
+            name, _, rest = argument.partition(":")
+            annotation, _, default = rest.partition("=")
+            name = name.strip()
+            if method and not rendered and name == "self":
+                rendered.append("self")
+                continue
+            if re.fullmatch(r"arg\d+", name):
+                name = "other" if function.__name__.startswith("__") else name
+            typed = f"{name}: {argument_type(owner, name, annotation)}"
+            if default:
+                default = default.strip()
+                typed += " = " + ("..." if not re.fullmatch(r"-?\d+|None|False|True|\(\)", default) else default)
+            rendered.append(typed)
+        if len(overloads) > 1:
+            out.append(f"{indent}@overload")
+        if static:
+            out.append(f"{indent}@staticmethod")
+        body = f'\n{indent}    """{doc}"""' if doc and len(overloads) == 1 else " ..."
+        if body != " ...":
+            body += f"\n{indent}    ..."
+        out.append(f"{indent}def {function.__name__}({', '.join(rendered)}) -> {result_type(owner, result)}:{body}")
+    return out
+
+
+def main():
+    out = [HEADER]
+    needs_overload = False
+    for name in ENUMS:
+        enumeration = getattr(ext, name)
+        out.append(f"class {name}(enum.IntEnum):")
+        out.append(f'    """{enumeration.__doc__}"""')
+        for member in enumeration:
+            out.append(f"    {member.name} = {member.value}")
+        out.append("")
+    classes = [v for k, v in vars(ext).items() if inspect.isclass(v) and not issubclass(v, enum.Enum) and k != "HMSF"]
+    for cls in classes:
+        out.append(f"class {cls.__name__}:")
+        out.append(f'    """{cls.__doc__}"""')
+        if "__init__" not in vars(cls) and getattr(cls, "__text_signature__", None):
+            # A native type: its constructor's signature is its text signature, every argument an int.
+            arguments = cls.__text_signature__.strip("()")
+            typed = ", ".join(f"{a.split('=')[0]}: int = {a.split('=')[1]}" for a in arguments.split(", "))
+            out.append(f"    def __init__(self, {typed}) -> None: ...")
+        for attribute, value in cls.__dict__.items():
+            if attribute in ("__doc__", "__module__", "__dict__", "__weakref__", "__getstate__", "__setstate__",
+                             "__new__", "__reduce__"):
+                continue
+            owner = f"{cls.__name__}.{attribute}"
+            if value is None and attribute == "__hash__":
+                out.append("    __hash__: None  # type: ignore[assignment]")
+            elif isinstance(value, property):
+                doc_line = (value.fget.__doc__ or "").splitlines()[0]
+                result = clean(doc_line.split("->")[-1])
+                result = result_type(owner, result)
+                out.append("    @property")
+                out.append(f"    def {attribute}(self) -> {result}: ...")
+            elif isinstance(value, staticmethod) or type(value).__name__ == "staticmethod":
+                lines = render(value.__func__, owner, "    ", static=True)
+                needs_overload |= any("@overload" in line for line in lines)
+                out += lines
+            elif callable(value):
+                lines = render(value, owner, "    ", method=True)
+                needs_overload |= any("@overload" in line for line in lines)
+                out += lines
+        out.append("")
+    for name, value in vars(ext).items():
+        if name.startswith("_") or inspect.isclass(value) or inspect.ismodule(value):
+            continue
+        if callable(value):
+            lines = render(value, name)
+            needs_overload |= any("@overload" in line for line in lines)
+            out += lines
+    out.append("")
+    for name, value in vars(ext).items():
+        if name.isupper():
+            out.append(f"{name}: Final[{type(value).__name__}]")
+    text = "\n".join(out) + "\n"
+    if needs_overload:
+        text = text.replace("from typing import Final,", "from typing import Final, overload,")
+    text = text.replace("from typing import Final, overload, NamedTuple, SupportsIndex", "from typing import Final, NamedTuple, overload")
+    text = text.replace("from typing import Final, NamedTuple, SupportsIndex", "from typing import Final, NamedTuple")
+    sys.stdout.write(text)
+
+
+if __name__ == "__main__":
+    main()
