@@ -63,7 +63,8 @@ std::string EnumRepr(E inValue) {
 std::string LayoutRepr(const AudioChannelLayout& inLayout) {
     std::string text = "(";
     for (std::size_t i = 0; i < inLayout.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + EnumRepr(inLayout[i].mChannelLabel);
+        if (i != 0) text += ", ";
+        text += EnumRepr(inLayout[i].mChannelLabel);
     }
     return text + (inLayout.size() == 1 ? ",)" : ")");
 }
@@ -259,7 +260,8 @@ void BindChannelMap(py::module_& m) {
              [](const ChannelMap& map) {
                  std::string text = "<ChannelMap";
                  for (int i = 0; i < map.GetNumberOfChannels(); ++i) {
-                     text += (i == 0 ? " " : ", ") + std::to_string(map[i]) + ": " + LayoutRepr(map.GetChannelLayout(i));
+                     text.append(i == 0 ? " " : ", ").append(std::to_string(map[i])).append(": ");
+                     text += LayoutRepr(map.GetChannelLayout(i));
                  }
                  return text + ">";
              })
