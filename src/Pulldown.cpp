@@ -13,8 +13,7 @@ TickTime MapPulldownFrameTo2997Frame(TickTime inFilmTime, FrameRate inVideoRate,
 
     // The film rate is four fifths of the video rate; at kFrameRate_VideoNTSC its frame lasts exactly
     // the 10594584000 ticks of kFrameRate_23976.
-    const double videoFps = inVideoRate == kFrameRate_Zero ? 0.0 : kSecond / static_cast<double>(videoTicks);
-    const double filmFps = videoFps * 4.0 / 5.0;
+    const double filmFps = inVideoRate.GetFramesPerSecond() * 4.0 / 5.0;
     const FrameRate filmRate(filmFps == 0.0 ? std::numeric_limits<std::int64_t>::max()
                                             : detail::TruncToInt64(kSecond / filmFps));
     const std::int32_t filmFrame = inFilmTime.ToFrame32(filmRate);

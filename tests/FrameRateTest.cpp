@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 using namespace kivmediatypes;
 
@@ -188,4 +189,59 @@ TEST(FrameRate, CountingAddingAndAverageDuration) {
     EXPECT_EQ(out.GetTicksPerFrame(), -10);
     TickTime(kMin64).CalculateFrameRate(std::numeric_limits<std::uint64_t>::max(), out);
     EXPECT_EQ(out.GetTicksPerFrame(), kMin64);
+}
+
+TEST(FrameRate, EveryIntegerTypeScalesLikeInt) {
+    const FrameRate rates[] = {kFrameRate_VideoPAL, FrameRate(10), FrameRate(-7), FrameRate(kMin64), FrameRate(kMax64)};
+    const auto check = [&](auto inZero) {
+        using I = decltype(inZero);
+        SCOPED_TRACE(typeid(I).name());
+        for (const FrameRate r : rates) {
+            for (const int n : {1, 2, 3, 1000, -1, -3}) {
+                if (std::is_unsigned_v<I> && n < 0) continue;
+                const auto v = static_cast<I>(n);
+                EXPECT_EQ(r * v, r * n);
+                EXPECT_EQ(r / v, r / n);
+                FrameRate faster = r, slower = r;
+                EXPECT_EQ(faster *= v, r * n);
+                EXPECT_EQ(slower /= v, r / n);
+            }
+        }
+    };
+    check(short{}), check(long{}), check(std::int64_t{}), check(0u), check(std::uint64_t{}), check(std::size_t{});
+
+    constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
+    EXPECT_EQ((FrameRate(kMin64) * kTwoTo63).GetTicksPerFrame(), -1);      // exact, no negative divisor
+    EXPECT_EQ((FrameRate(-7) * std::numeric_limits<std::uint64_t>::max()).GetTicksPerFrame(), 0);
+    EXPECT_EQ((FrameRate(3) / kTwoTo63).GetTicksPerFrame(), kMin64);       // wraps like every product
+    EXPECT_EQ(kFrameRate_VideoPAL * 2.0f, kFrameRate_VideoPAL_HD);
+    EXPECT_EQ(kFrameRate_VideoPAL_HD / 2.0L, kFrameRate_VideoPAL);
+}
+
+TEST(FrameRate, ZeroIntegerOfEveryTypeReportsTheContract) {
+    std::string condition, function;
+    auto previous = kivcore::debug::SetContractDialogHandler(
+        [&](const char* c, const char*, const char* fn, int) { condition = c; function = fn; return false; });
+    FrameRate r = kFrameRate_VideoPAL;
+    EXPECT_THROW((void)(r * std::int64_t{0}), kivcore::config::Error);
+    EXPECT_EQ(condition, "inValue != 0");
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *");
+    EXPECT_THROW((void)(r * 0u), kivcore::config::Error);
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *");
+    EXPECT_THROW(r *= std::size_t{0}, kivcore::config::Error);
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *=");
+    EXPECT_EQ(r, kFrameRate_VideoPAL);
+    kivcore::debug::SetContractDialogHandler(previous);
+}
+
+TEST(FrameRate, FramesPerSecond) {
+    static_assert(kFrameRate_VideoPAL.GetFramesPerSecond() == 25.0);
+    for (const NamedRate& n : kNamedRates) {
+        SCOPED_TRACE(n.text);
+        EXPECT_DOUBLE_EQ(n.rate.GetFramesPerSecond(), static_cast<double>(n.numerator) / static_cast<double>(n.denominator));
+    }
+    EXPECT_EQ(kFrameRate_Audio48000.GetFramesPerSecond(), 48000.0);
+    EXPECT_EQ(kFrameRate_Zero.GetFramesPerSecond(), 0.0);
+    EXPECT_EQ(FrameRate(0).GetFramesPerSecond(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FrameRate(-kPAL).GetFramesPerSecond(), -25.0);
 }
