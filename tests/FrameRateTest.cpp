@@ -191,25 +191,7 @@ TEST(FrameRate, CountingAddingAndAverageDuration) {
     EXPECT_EQ(out.GetTicksPerFrame(), kMin64);
 }
 
-TEST(FrameRate, EveryIntegerTypeScalesLikeInt) {
-    const FrameRate rates[] = {kFrameRate_VideoPAL, FrameRate(10), FrameRate(-7), FrameRate(kMin64), FrameRate(kMax64)};
-    const auto check = [&](auto inZero) {
-        using I = decltype(inZero);
-        SCOPED_TRACE(typeid(I).name());
-        for (const FrameRate r : rates) {
-            for (const int n : {1, 2, 3, 1000, -1, -3}) {
-                if (std::is_unsigned_v<I> && n < 0) continue;
-                const auto v = static_cast<I>(n);
-                EXPECT_EQ(r * v, r * n);
-                EXPECT_EQ(r / v, r / n);
-                FrameRate faster = r, slower = r;
-                EXPECT_EQ(faster *= v, r * n);
-                EXPECT_EQ(slower /= v, r / n);
-            }
-        }
-    };
-    check(short{}), check(long{}), check(std::int64_t{}), check(0u), check(std::uint64_t{}), check(std::size_t{});
-
+TEST(FrameRate, Unsigned64BitAndFloatingScalars) {
     constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
     EXPECT_EQ((FrameRate(kMin64) * kTwoTo63).GetTicksPerFrame(), -1);      // exact, no negative divisor
     EXPECT_EQ((FrameRate(-7) * std::numeric_limits<std::uint64_t>::max()).GetTicksPerFrame(), 0);

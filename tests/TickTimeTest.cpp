@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 using namespace kivmediatypes;
 
@@ -144,29 +145,38 @@ static_assert(kScales<TickTime, std::int64_t> && kScales<TickTime, std::uint64_t
               kScales<TickTime, float> && kScales<TickTime, long double>);
 static_assert(kScales<FrameRate, std::int64_t> && kScales<FrameRate, std::uint64_t> && kScales<FrameRate, unsigned> &&
               kScales<FrameRate, short> && kScales<FrameRate, std::size_t> && kScales<FrameRate, float>);
+// bool and characters have no operator of their own: they convert to int as they always have.
+static_assert((TickTime(3) * true).GetTicks() == 3 && (TickTime(2) * '\x03').GetTicks() == 6);
 // Products need no contract and stay constant expressions.
 static_assert((TickTime(-7) * std::int64_t{3}).GetTicks() == -21 && (TickTime(2) * 2.5f).GetTicks() == 5);
 static_assert((kFrameRate_Film48 / std::size_t{2}) == kFrameRate_Film24);
 
+// Every operator with a scalar of type I gives what the same operator gives with the int n.
+template <class I, class Value>
+void ExpectScalarsLikeInt(const Value& inValue, int inN) {
+    const auto v = static_cast<I>(inN);
+    EXPECT_EQ(inValue * v, inValue * inN);
+    EXPECT_EQ(inValue / v, inValue / inN);
+    Value product = inValue, quotient = inValue;
+    EXPECT_EQ(product *= v, inValue * inN);
+    EXPECT_EQ(quotient /= v, inValue / inN);
+}
+
 TEST(TickTime, EveryIntegerTypeGivesTheResultOfInt) {
-    const TickTime times[] = {TickTime(-7), TickTime(7), TickTime(kTicksPerSecond), TickTime(kMin64), TickTime(kMax64)};
-    const auto check = [&](auto inZero) {
+    const auto check = [](auto inZero) {
         using I = decltype(inZero);
         SCOPED_TRACE(typeid(I).name());
-        for (const TickTime t : times) {
-            for (const int n : {1, 2, 3, 7, 100, -1, -2, -100}) {
-                if (std::is_unsigned_v<I> && n < 0) continue;
-                const auto v = static_cast<I>(n);
-                EXPECT_EQ(t * v, t * n);
-                EXPECT_EQ(t / v, t / n);
-                TickTime product = t, quotient = t;
-                EXPECT_EQ(product *= v, t * n);
-                EXPECT_EQ(quotient /= v, t / n);
+        for (const int n : {1, 2, 3, 7, 100, 1000, -1, -2, -100}) {
+            if (!std::in_range<I>(n)) continue;
+            for (const std::int64_t ticks : {std::int64_t{-7}, std::int64_t{7}, kTicksPerSecond, kMin64, kMax64}) {
+                ExpectScalarsLikeInt<I>(TickTime(ticks), n);
+                ExpectScalarsLikeInt<I>(FrameRate(ticks), n);
             }
+            ExpectScalarsLikeInt<I>(kFrameRate_VideoPAL, n);
         }
     };
     check(std::int8_t{}), check(short{}), check(long{}), check(std::int64_t{});
-    check(std::uint8_t{}), check(static_cast<unsigned short>(0)), check(0ul), check(std::uint64_t{});
+    check(std::uint8_t{}), check(static_cast<unsigned short>(0)), check(0u), check(0ul), check(std::uint64_t{});
 }
 
 TEST(TickTime, Unsigned64BitScalarsAreExact) {

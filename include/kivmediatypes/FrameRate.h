@@ -69,6 +69,8 @@ public:
     friend constexpr bool operator==(FrameRate, FrameRate) noexcept = default;
 
 private:
+    // The integer product rule: duration × the 64 bits of n, modulo 2^64 (an unsigned n keeps its bits).
+    constexpr FrameRate Slower(std::int64_t inValue) const noexcept;
     // duration ÷ n rounded toward zero, with the input contract of operator * and operator *=.
     KIVMT_API FrameRate MultipliedBy(std::int64_t inValue) const;
     KIVMT_API FrameRate MultipliedBy(std::uint64_t inValue) const;
@@ -137,11 +139,13 @@ constexpr FrameRate FrameRate::operator*(double inValue) const noexcept {
     return FrameRate(detail::TruncToInt64(static_cast<double>(mTicksPerFrame) / inValue));
 }
 constexpr FrameRate& FrameRate::operator*=(double inValue) noexcept { return *this = *this * inValue; }
-constexpr FrameRate FrameRate::operator/(int inValue) const noexcept { return *this / std::int64_t{inValue}; }
+constexpr FrameRate FrameRate::Slower(std::int64_t inValue) const noexcept {
+    return FrameRate(detail::WrapMul(mTicksPerFrame, inValue));
+}
+constexpr FrameRate FrameRate::operator/(int inValue) const noexcept { return Slower(inValue); }
 template <detail::ScalarInteger I>
 constexpr FrameRate FrameRate::operator/(I inValue) const noexcept {
-    // Modulo 2^64 like every tick product, so an unsigned n keeps its bits.
-    return FrameRate(detail::WrapMul(mTicksPerFrame, static_cast<std::int64_t>(inValue)));
+    return Slower(static_cast<std::int64_t>(inValue));
 }
 constexpr FrameRate& FrameRate::operator/=(int inValue) noexcept { return *this = *this / inValue; }
 constexpr FrameRate FrameRate::operator/(double inValue) const noexcept {

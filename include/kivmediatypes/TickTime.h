@@ -50,9 +50,9 @@ public:
     constexpr TickTime operator-() const noexcept { return TickTime(detail::WrapNeg(mTicks)); }
 
     // ticks × n; an int is sign-extended, an unsigned zero-extended.
-    constexpr TickTime operator*(int inValue) const noexcept { return *this * std::int64_t{inValue}; }
+    constexpr TickTime operator*(int inValue) const noexcept { return Times(inValue); }
     constexpr TickTime& operator*=(int inValue) noexcept { return *this = *this * inValue; }
-    constexpr TickTime operator*(unsigned int inValue) const noexcept { return *this * std::uint64_t{inValue}; }
+    constexpr TickTime operator*(unsigned int inValue) const noexcept { return Times(inValue); }
     constexpr TickTime& operator*=(unsigned int inValue) noexcept { return *this = *this * inValue; }
     // truncate(double(ticks) × x), saturating; NaN gives 0.
     constexpr TickTime operator*(double inValue) const noexcept {
@@ -78,7 +78,7 @@ public:
     // bits); a quotient is exact for every n (÷ an unsigned n above INT64_MAX gives 0, or -1 for
     // INT64_MIN ÷ 2^63); a zero n reports "inValue != 0" as for int.
     template <detail::ScalarInteger I> constexpr TickTime operator*(I inValue) const noexcept {
-        return TickTime(detail::WrapMul(mTicks, static_cast<std::int64_t>(inValue)));
+        return Times(static_cast<std::int64_t>(inValue));
     }
     template <detail::ScalarInteger I> constexpr TickTime& operator*=(I inValue) noexcept { return *this = *this * inValue; }
     template <detail::ScalarInteger I> TickTime operator/(I inValue) const { return DividedBy(detail::Widen(inValue)); }
@@ -115,6 +115,8 @@ public:
     friend constexpr std::strong_ordering operator<=>(TickTime, TickTime) noexcept = default;
 
 private:
+    // The integer product rule: ticks × the 64 bits of n, modulo 2^64.
+    constexpr TickTime Times(std::int64_t inValue) const noexcept { return TickTime(detail::WrapMul(mTicks, inValue)); }
     // ticks ÷ n rounded toward zero, with the input contract of operator / and operator /=.
     KIVMT_API TickTime DividedBy(std::int64_t inValue) const;
     KIVMT_API TickTime DividedBy(std::uint64_t inValue) const;
