@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 using namespace kivmediatypes;
 

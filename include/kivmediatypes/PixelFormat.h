@@ -3,7 +3,7 @@
 // between a producer and a consumer by conversion cost, and buffer row and frame sizes.
 //
 //   PixelFormat f = kPixelFormat_BGRA_4444_8u;                  // FourCC "bgra", properties 0x40080
-//   f.mProperties.mAlpha;                                       // 1: straight alpha
+//   f.mProperties.mAlpha == kPixelFormatAlpha_Straight;         // true (the field holds 1)
 //   LookupPropertiesForName(PixelFormatName(0x61726762));       // 0x40080
 //   GuessNameForProperties(PixelFormatProperties(0x40080));     // 0x61726762 ("bgra")
 //   PixelConversionCost(kPixelFormat_UYVY_422_8u.mProperties,

@@ -3,6 +3,7 @@
 //   TickTime t(381024000000);                 // 1.5 seconds
 //   t.AlignToFrame(kFrameRate_VideoPAL);      // 1.48 s, the start of frame 37
 //   t.ToFrame64(kFrameRate_VideoPAL);         // 37
+//   t.GetSeconds();                           // 1.48
 //   std::cout << t;                           // "1.48"
 //
 // 254016000000 = 2^12 · 3^4 · 5^6 · 7^2 divides evenly by every common video and audio rate, so frame
