@@ -140,4 +140,31 @@ void BM_ContainsSameChannelsIgnoreOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainsSameChannelsIgnoreOrder)->DenseRange(0, 1);
 
+// ChannelMap: building a default map, a label lookup, and a label moved between entries and back.
+void BM_ChannelMapCreateDefault(benchmark::State& state) {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) benchmark::DoNotOptimize(ChannelMap::CreateDefaultChannelMap(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ChannelMapCreateDefault)->Arg(6)->Arg(16);
+
+void BM_ChannelMapLookup(benchmark::State& state) {
+    const ChannelMap map = ChannelMap::CreateDefaultChannelMap(16);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(map.GetSourceChannelIndexForChannelLabel(kAudioChannelLabel_TopBackRight));
+        benchmark::DoNotOptimize(map.GetNumberOfAssignments());
+    }
+}
+BENCHMARK(BM_ChannelMapLookup);
+
+void BM_ChannelMapMoveLabel(benchmark::State& state) {
+    ChannelMap map = ChannelMap::CreateDefaultChannelMap(16);
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        map.SetDeviceChannelIndexForChannelLabel(kAudioChannelLabel_FrontCenter, 0);  // joins L's entry
+        map.SetDeviceChannelIndexForChannelLabel(kAudioChannelLabel_FrontCenter, 2);  // a new entry at the end
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ChannelMapMoveLabel);
+
 }  // namespace

@@ -56,6 +56,27 @@ void BM_ToFrame64(benchmark::State& state) {
 }
 BENCHMARK(BM_ToFrame64);
 
+// The out-of-line integer division with its contract check, and the frame-rate multiplication.
+void BM_TickTimeDivideInt(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    int divisor = 3;
+    benchmark::DoNotOptimize(divisor);
+    for (auto _ : state) benchmark::DoNotOptimize(times[i++ & 4095] / divisor);
+}
+BENCHMARK(BM_TickTimeDivideInt);
+
+void BM_FrameRateMultiplyInt(benchmark::State& state) {
+    int factor = 2;
+    benchmark::DoNotOptimize(factor);
+    FrameRate rate = kFrameRate_VideoNTSC;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rate);
+        benchmark::DoNotOptimize(rate * factor);
+    }
+}
+BENCHMARK(BM_FrameRateMultiplyInt);
+
 void BM_TickTimeNarrowStream(benchmark::State& state) {
     const auto& times = Times();
     std::size_t i = 0;

@@ -59,22 +59,16 @@ void ReserveOneMore(Vector& ioVector) {
 ChannelMap::ChannelMap(int inCount) {
     if (inCount < 0) throw std::length_error("kivmediatypes::ChannelMap: negative channel count");
     const auto count = static_cast<std::size_t>(inCount);
-    std::vector<AudioChannelLayout> layouts;
-    layouts.reserve(count);
+    mEntries.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         const AudioChannelLabel label = k < kDefaultLabelSequence.size() ? kDefaultLabelSequence[k] : kNoLabel;
-        layouts.emplace_back(1, AudioChannelDescription{label});
+        mEntries.push_back(Entry{-1, AudioChannelLayout(1, AudioChannelDescription{label})});
     }
-    mChannelIndices.assign(count, -1);
-    mChannelLayouts = std::move(layouts);
 }
 
 ChannelMap::ChannelMap(AudioChannelLayout inLayout) {
-    std::vector<AudioChannelLayout> layouts;
-    layouts.reserve(inLayout.size());
-    for (const AudioChannelDescription& channel : inLayout) layouts.emplace_back(1, channel);
-    mChannelIndices.assign(inLayout.size(), -1);
-    mChannelLayouts = std::move(layouts);
+    mEntries.reserve(inLayout.size());
+    for (const AudioChannelDescription& channel : inLayout) mEntries.push_back(Entry{-1, AudioChannelLayout(1, channel)});
 }
 
 ChannelMap::~ChannelMap() = default;
@@ -89,63 +83,60 @@ ChannelMap ChannelMap::CreateDefaultChannelMap(int inCount) {
                      : inCount == 2 ? ChannelMap(CreateStereoChannelLayout())
                      : inCount == 6 ? ChannelMap(CreateBroadcast51ChannelLayout())
                                     : ChannelMap(inCount);
-    for (std::size_t k = 0; k < map.mChannelIndices.size(); ++k) map.mChannelIndices[k] = static_cast<std::int32_t>(k);
+    for (std::size_t k = 0; k < map.mEntries.size(); ++k) map.mEntries[k].mIndex = static_cast<std::int32_t>(k);
     return map;
 }
 
-bool ChannelMap::operator==(const ChannelMap& inRHS) const noexcept {
-    return mChannelIndices == inRHS.mChannelIndices && mChannelLayouts == inRHS.mChannelLayouts;
-}
+bool ChannelMap::operator==(const ChannelMap& inRHS) const noexcept { return mEntries == inRHS.mEntries; }
 
 int ChannelMap::operator[](int inEntry) const noexcept {
-    return inEntry >= 0 && static_cast<std::size_t>(inEntry) < mChannelIndices.size()
-               ? mChannelIndices[static_cast<std::size_t>(inEntry)]
+    return inEntry >= 0 && static_cast<std::size_t>(inEntry) < mEntries.size()
+               ? mEntries[static_cast<std::size_t>(inEntry)].mIndex
                : -1;
 }
 
 int ChannelMap::Find(int inIndex) const noexcept {
-    const auto it = std::find(mChannelIndices.begin(), mChannelIndices.end(), inIndex);
-    return it == mChannelIndices.end() ? -1 : static_cast<int>(it - mChannelIndices.begin());
+    const auto it = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.mIndex == inIndex; });
+    return it == mEntries.end() ? -1 : static_cast<int>(it - mEntries.begin());
 }
 
-int ChannelMap::GetNumberOfChannels() const noexcept { return static_cast<int>(mChannelIndices.size()); }
+int ChannelMap::GetNumberOfChannels() const noexcept { return static_cast<int>(mEntries.size()); }
 
 int ChannelMap::GetNumberOfAssignments() const noexcept {
     std::size_t count = 0;
-    for (const std::int32_t v : mChannelIndices) {
-        if (v >= 0 && static_cast<std::size_t>(v) < mChannelLayouts.size()) count += mChannelLayouts[static_cast<std::size_t>(v)].size();
+    for (const Entry& e : mEntries) {
+        if (e.mIndex >= 0 && static_cast<std::size_t>(e.mIndex) < mEntries.size()) {
+            count += mEntries[static_cast<std::size_t>(e.mIndex)].mLayout.size();
+        }
     }
     return static_cast<int>(count);
 }
 
 AudioChannelLayout ChannelMap::GetChannelLayout(int inEntry) const {
-    if (inEntry < 0 || static_cast<std::size_t>(inEntry) >= mChannelLayouts.size()) return {};
-    return mChannelLayouts[static_cast<std::size_t>(inEntry)];
+    if (inEntry < 0 || static_cast<std::size_t>(inEntry) >= mEntries.size()) return {};
+    return mEntries[static_cast<std::size_t>(inEntry)].mLayout;
 }
 
 void ChannelMap::SetChannel(int inEntry, int inIndex) noexcept {
-    if (inEntry >= 0 && static_cast<std::size_t>(inEntry) < mChannelIndices.size()) {
-        mChannelIndices[static_cast<std::size_t>(inEntry)] = inIndex;
+    if (inEntry >= 0 && static_cast<std::size_t>(inEntry) < mEntries.size()) {
+        mEntries[static_cast<std::size_t>(inEntry)].mIndex = inIndex;
     }
 }
 
 void ChannelMap::SetChannelLayout(int inEntry, AudioChannelLayout& inLayout) {
-    if (inEntry < 0 || static_cast<std::size_t>(inEntry) >= mChannelLayouts.size()) return;
+    if (inEntry < 0 || static_cast<std::size_t>(inEntry) >= mEntries.size()) return;
     AudioChannelLayout copy(inLayout);
-    mChannelLayouts[static_cast<std::size_t>(inEntry)] = std::move(copy);
+    mEntries[static_cast<std::size_t>(inEntry)].mLayout = std::move(copy);
 }
 
 void ChannelMap::AddChannel(AudioChannelLayout& inLayout, int inIndex) {
-    AudioChannelLayout copy(inLayout);
-    ReserveOneMore(mChannelLayouts);
-    ReserveOneMore(mChannelIndices);
-    mChannelLayouts.push_back(std::move(copy));
-    mChannelIndices.push_back(inIndex);
+    Entry entry{inIndex, inLayout};
+    mEntries.push_back(std::move(entry));  // a failed growth leaves the list as it was
 }
 
 int ChannelMap::GetSourceChannelIndexForChannelLabel(AudioChannelLabel inLabel) const noexcept {
-    for (std::size_t k = 0; k < mChannelLayouts.size(); ++k) {
-        if (Holds(mChannelLayouts[k], inLabel)) return mChannelIndices[k];
+    for (const Entry& e : mEntries) {
+        if (Holds(e.mLayout, inLabel)) return e.mIndex;
     }
     return -1;
 }
@@ -158,22 +149,21 @@ int ChannelMap::GetSourceChannelIndexForChannelLabelIndex(int inLabelIndex) cons
 void ChannelMap::SetDeviceChannelIndexForChannelLabel(AudioChannelLabel inLabel, int inIndex) {
     // Everything that can fail (allocations) is done before the map changes, so that a failure
     // leaves it as it was.
-    const std::size_t count = mChannelIndices.size();
+    const std::size_t count = mEntries.size();
     std::size_t holder = count;
     for (std::size_t k = 0; k < count; ++k) {
-        if (Holds(mChannelLayouts[k], inLabel)) {
+        if (Holds(mEntries[k].mLayout, inLabel)) {
             holder = k;
             break;
         }
     }
-    const bool removesEntry = holder != count && mChannelLayouts[holder].size() == 1;
+    const bool removesEntry = holder != count && mEntries[holder].mLayout.size() == 1;
     const auto removeLabel = [&]() noexcept {
         if (holder == count) return;
         if (removesEntry) {
-            mChannelLayouts.erase(mChannelLayouts.begin() + static_cast<std::ptrdiff_t>(holder));
-            mChannelIndices.erase(mChannelIndices.begin() + static_cast<std::ptrdiff_t>(holder));
+            mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(holder));
         } else {
-            AudioChannelLayout& layout = mChannelLayouts[holder];
+            AudioChannelLayout& layout = mEntries[holder].mLayout;
             layout.erase(std::find(layout.begin(), layout.end(), AudioChannelDescription{inLabel}));
         }
     };
@@ -188,31 +178,28 @@ void ChannelMap::SetDeviceChannelIndexForChannelLabel(AudioChannelLabel inLabel,
     std::size_t target = count;
     for (std::size_t k = 0; k < count; ++k) {
         if (k == holder && removesEntry) continue;
-        if (mChannelIndices[k] == inIndex) {
+        if (mEntries[k].mIndex == inIndex) {
             target = k;
             break;
         }
     }
 
     if (target == count) {
-        AudioChannelLayout fresh(1, AudioChannelDescription{inLabel});
-        ReserveOneMore(mChannelLayouts);
-        ReserveOneMore(mChannelIndices);
+        Entry fresh{inIndex, AudioChannelLayout(1, AudioChannelDescription{inLabel})};
+        ReserveOneMore(mEntries);
         removeLabel();
-        mChannelLayouts.push_back(std::move(fresh));
-        mChannelIndices.push_back(inIndex);
+        mEntries.push_back(std::move(fresh));
         return;
     }
 
-    AudioChannelLayout& layout = mChannelLayouts[target];
+    AudioChannelLayout& layout = mEntries[target].mLayout;
     const bool holdsAfterRemoval =
         target == holder ? std::count(layout.begin(), layout.end(), AudioChannelDescription{inLabel}) > 1
                          : Holds(layout, inLabel);
     if (!holdsAfterRemoval && target != holder) ReserveOneMore(layout);
     removeLabel();
-    // The removal only shifted entries after the holder's position when it deleted an entry; the
-    // target then moves down by one.
-    AudioChannelLayout& destination = mChannelLayouts[removesEntry && holder < target ? target - 1 : target];
+    // Removing an entry before the target moves the target down by one.
+    AudioChannelLayout& destination = mEntries[removesEntry && holder < target ? target - 1 : target].mLayout;
     if (!holdsAfterRemoval) destination.push_back(AudioChannelDescription{inLabel});
 }
 

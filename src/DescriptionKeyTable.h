@@ -4,9 +4,9 @@
 // the description has several texts for one value, which role it plays), so every description finds
 // its keys here by (use, value) and none spells a key of its own.
 //
-// The channel label keys are not typed here: they are built at compile time from the label table
-// (AudioChannelLabelTable.h), which is the one place that holds the labels' names, mnemonic names and
-// abbreviations:
+// The channel label keys follow the fixed rows. They are spelt out too, and the compiler checks each
+// against the label table (AudioChannelLabelTable.h), which holds the labels' names, mnemonic names
+// and abbreviations:
 //
 //   "$$$/kivmediatypes/AudioChannelLabel/" + key segment + "=" + name
 //   "$$$/kivmediatypes/AudioChannelLabelMnemonic/" + key segment + "=" + mnemonic name
@@ -18,7 +18,10 @@
 
 #include "AudioChannelLabelTable.h"
 
+#include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/PixelAspectRatio.h>
+#include <kivmediatypes/PixelFormat.h>
+#include <kivmediatypes/Timecode.h>
 
 #include <array>
 #include <cstddef>
@@ -34,11 +37,11 @@ enum class KeyUse : std::uint8_t {
     kTimeDisplay,                   // value: the TimeDisplay
     kFrameRate,                     // value: kRateKey_
     kPixelAspectRatio,              // value: the position in kNamedPixelAspectRatios, kRatioKey_Other
-    kPixelFormat,                   // value: the fixed-format code it names (9 to 12, 15), or kFormatKey_
+    kPixelFormat,                   // value: the PixelFormatFixedFormat it names (planar, unknown compressed), or kFormatKey_
     kVideoFrameSize,                // value: kSizeKey_
-    kAudioChannelLabel,             // value: the AudioChannelLabel (generated rows)
-    kAudioChannelLabelMnemonic,     // value: the AudioChannelLabel (generated rows)
-    kAudioChannelLabelAbbreviation, // value: the AudioChannelLabel (generated rows)
+    kAudioChannelLabel,             // value: the AudioChannelLabel
+    kAudioChannelLabelMnemonic,     // value: the AudioChannelLabel
+    kAudioChannelLabelAbbreviation, // value: the AudioChannelLabel
     kAudioChannelLayout,            // value: the channel count of a template (1 to 8), or kLayoutKey_
     kAudioChannelConfiguration,     // value: kConfigurationKey_
     kFrameRateParseError,           // value: the FrameRateParseError (a message, not a description)
@@ -83,35 +86,35 @@ inline constexpr std::array<PixelAspectRatio, 8> kNamedPixelAspectRatios = {
 
 // clang-format off
 inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
-    {KeyUse::kFieldType, -1, "$$$/kivmediatypes/FieldType/Invald=Field Presence Unknown"},
-    {KeyUse::kFieldType,  0, "$$$/kivmediatypes/FieldType/NoFields=No Fields (Progressive Scan)"},
-    {KeyUse::kFieldType,  1, "$$$/kivmediatypes/FieldType/UpperFirst=Upper Field First"},
-    {KeyUse::kFieldType,  2, "$$$/kivmediatypes/FieldType/LowerFirst=Lower Field First"},
-    {KeyUse::kFieldType,  3, "$$$/kivmediatypes/FieldType/UnknownDominance=Fields (Unknown Dominance)"},
-    {KeyUse::kFieldType,  4, "$$$/kivmediatypes/FieldType/Any=Any Field Order"},
+    {KeyUse::kFieldType, kFieldType_Invalid,          "$$$/kivmediatypes/FieldType/Invald=Field Presence Unknown"},
+    {KeyUse::kFieldType, kFieldType_NoFields,         "$$$/kivmediatypes/FieldType/NoFields=No Fields (Progressive Scan)"},
+    {KeyUse::kFieldType, kFieldType_UpperFirst,       "$$$/kivmediatypes/FieldType/UpperFirst=Upper Field First"},
+    {KeyUse::kFieldType, kFieldType_LowerFirst,       "$$$/kivmediatypes/FieldType/LowerFirst=Lower Field First"},
+    {KeyUse::kFieldType, kFieldType_UnknownDominance, "$$$/kivmediatypes/FieldType/UnknownDominance=Fields (Unknown Dominance)"},
+    {KeyUse::kFieldType, kFieldType_Any,              "$$$/kivmediatypes/FieldType/Any=Any Field Order"},
 
-    {KeyUse::kRenderQuality, 1, "$$$/kivmediatypes/RenderQuality/Draft=Draft"},
-    {KeyUse::kRenderQuality, 2, "$$$/kivmediatypes/RenderQuality/Low=Low"},
-    {KeyUse::kRenderQuality, 3, "$$$/kivmediatypes/RenderQuality/Medium=Medium"},
-    {KeyUse::kRenderQuality, 4, "$$$/kivmediatypes/RenderQuality/High=High"},
-    {KeyUse::kRenderQuality, 5, "$$$/kivmediatypes/RenderQuality/Max=Max"},
+    {KeyUse::kRenderQuality, kRenderQuality_Draft,  "$$$/kivmediatypes/RenderQuality/Draft=Draft"},
+    {KeyUse::kRenderQuality, kRenderQuality_Low,    "$$$/kivmediatypes/RenderQuality/Low=Low"},
+    {KeyUse::kRenderQuality, kRenderQuality_Medium, "$$$/kivmediatypes/RenderQuality/Medium=Medium"},
+    {KeyUse::kRenderQuality, kRenderQuality_High,   "$$$/kivmediatypes/RenderQuality/High=High"},
+    {KeyUse::kRenderQuality, kRenderQuality_Max,    "$$$/kivmediatypes/RenderQuality/Max=Max"},
 
-    {KeyUse::kTimeDisplay, 100, "$$$/kivmediatypes/TimeDisplay/24=24 fps Timecode"},
-    {KeyUse::kTimeDisplay, 101, "$$$/kivmediatypes/TimeDisplay/25=25 fps Timecode"},
-    {KeyUse::kTimeDisplay, 102, "$$$/kivmediatypes/TimeDisplay/2997DF=29.97 fps Drop-Frame Timecode"},
-    {KeyUse::kTimeDisplay, 103, "$$$/kivmediatypes/TimeDisplay/2997NDF=29.97 fps Non-Drop-Frame Timecode"},
-    {KeyUse::kTimeDisplay, 104, "$$$/kivmediatypes/TimeDisplay/30=30 fps Timecode"},
-    {KeyUse::kTimeDisplay, 105, "$$$/kivmediatypes/TimeDisplay/50=50 fps Timecode"},
-    {KeyUse::kTimeDisplay, 106, "$$$/kivmediatypes/TimeDisplay/5994DF=59.94 fps Drop-Frame Timecode"},
-    {KeyUse::kTimeDisplay, 107, "$$$/kivmediatypes/TimeDisplay/5994NDF=59.94 fps Non-Drop-Frame Timecode"},
-    {KeyUse::kTimeDisplay, 108, "$$$/kivmediatypes/TimeDisplay/60=60 fps Timecode"},
-    {KeyUse::kTimeDisplay, 109, "$$$/kivmediatypes/TimeDisplay/Frames=Frames"},
-    {KeyUse::kTimeDisplay, 110, "$$$/kivmediatypes/TimeDisplay/23976=23.976 fps Timecode"},
-    {KeyUse::kTimeDisplay, 111, "$$$/kivmediatypes/TimeDisplay/16mmFeetFrames=Feet + Frames 16 mm"},
-    {KeyUse::kTimeDisplay, 112, "$$$/kivmediatypes/TimeDisplay/35mmFeetFrames=Feet + Frames 35 mm"},
-    {KeyUse::kTimeDisplay, 113, "$$$/kivmediatypes/TimeDisplay/48=48 fps Timecode"},
-    {KeyUse::kTimeDisplay, 200, "$$$/kivmediatypes/TimeDisplay/AudioSamples=Audio Samples"},
-    {KeyUse::kTimeDisplay, 201, "$$$/kivmediatypes/TimeDisplay/Milliseconds=Milliseconds"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_24Timecode,          "$$$/kivmediatypes/TimeDisplay/24=24 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_25Timecode,          "$$$/kivmediatypes/TimeDisplay/25=25 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_2997DropTimecode,    "$$$/kivmediatypes/TimeDisplay/2997DF=29.97 fps Drop-Frame Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_2997NonDropTimecode, "$$$/kivmediatypes/TimeDisplay/2997NDF=29.97 fps Non-Drop-Frame Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_30Timecode,          "$$$/kivmediatypes/TimeDisplay/30=30 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_50Timecode,          "$$$/kivmediatypes/TimeDisplay/50=50 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_5994DropTimecode,    "$$$/kivmediatypes/TimeDisplay/5994DF=59.94 fps Drop-Frame Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_5994NonDropTimecode, "$$$/kivmediatypes/TimeDisplay/5994NDF=59.94 fps Non-Drop-Frame Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_60Timecode,          "$$$/kivmediatypes/TimeDisplay/60=60 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_Frames,              "$$$/kivmediatypes/TimeDisplay/Frames=Frames"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_23976Timecode,       "$$$/kivmediatypes/TimeDisplay/23976=23.976 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_16mmFeetFrames,      "$$$/kivmediatypes/TimeDisplay/16mmFeetFrames=Feet + Frames 16 mm"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_35mmFeetFrames,      "$$$/kivmediatypes/TimeDisplay/35mmFeetFrames=Feet + Frames 35 mm"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_48Timecode,          "$$$/kivmediatypes/TimeDisplay/48=48 fps Timecode"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_AudioSamples,        "$$$/kivmediatypes/TimeDisplay/AudioSamples=Audio Samples"},
+    {KeyUse::kTimeDisplay, kTimeDisplay_Milliseconds,        "$$$/kivmediatypes/TimeDisplay/Milliseconds=Milliseconds"},
 
     {KeyUse::kFrameRate, kRateKey_Video, "$$$/kivmediatypes/FrameRateFormat/Video=@0fps"},
     {KeyUse::kFrameRate, kRateKey_Audio, "$$$/kivmediatypes/FrameRateFormat/Audio=@0Hz"},
@@ -126,15 +129,15 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kPixelAspectRatio, 7, "$$$/kivmediatypes/PixelAspectRatioFormat/DVCProHD=DVCPRO HD (@0)"},
     {KeyUse::kPixelAspectRatio, kRatioKey_Other, "$$$/kivmediatypes/PixelAspectRatioFormat/Other=Other Aspect Ratio (@0)"},
 
-    {KeyUse::kPixelFormat, kFormatKey_Any,     "$$$/kivmediatypes/PixelFormat/Any=Any Pixel Format"},
-    {KeyUse::kPixelFormat, kFormatKey_Custom,  "$$$/kivmediatypes/PixelFormat/Custom=Custom Pixel Format (@0)"},
-    {KeyUse::kPixelFormat, kFormatKey_Unknown, "$$$/kivmediatypes/PixelFormat/Unknown=Unknown Pixel Format"},
-    {KeyUse::kPixelFormat, 9,                  "$$$/kivmediatypes/PixelFormat/MPEG2Field=YUV 420 MPEG2 Field 8u"},
-    {KeyUse::kPixelFormat, 10,                 "$$$/kivmediatypes/PixelFormat/MPEG2Frame=YUV 420 MPEG2 Frame 8u"},
-    {KeyUse::kPixelFormat, 11,                 "$$$/kivmediatypes/PixelFormat/MPEG4Field=YUV 420 MPEG4 Field 8u"},
-    {KeyUse::kPixelFormat, 12,                 "$$$/kivmediatypes/PixelFormat/MPEG4Frame=YUV 420 MPEG4 Frame 8u"},
-    {KeyUse::kPixelFormat, 15,                 "$$$/kivmediatypes/PixelFormat/UnknownCompressed=Unknown Compressed Pixel Format (@0)"},
-    {KeyUse::kPixelFormat, kFormatKey_Linear,  "$$$/kivmediatypes/PixelFormat/Linear=Linear"},
+    {KeyUse::kPixelFormat, kFormatKey_Any,                            "$$$/kivmediatypes/PixelFormat/Any=Any Pixel Format"},
+    {KeyUse::kPixelFormat, kFormatKey_Custom,                         "$$$/kivmediatypes/PixelFormat/Custom=Custom Pixel Format (@0)"},
+    {KeyUse::kPixelFormat, kFormatKey_Unknown,                        "$$$/kivmediatypes/PixelFormat/Unknown=Unknown Pixel Format"},
+    {KeyUse::kPixelFormat, kPixelFormatFixedFormat_MPEG2FieldPlanar,  "$$$/kivmediatypes/PixelFormat/MPEG2Field=YUV 420 MPEG2 Field 8u"},
+    {KeyUse::kPixelFormat, kPixelFormatFixedFormat_MPEG2FramePlanar,  "$$$/kivmediatypes/PixelFormat/MPEG2Frame=YUV 420 MPEG2 Frame 8u"},
+    {KeyUse::kPixelFormat, kPixelFormatFixedFormat_MPEG4FieldPlanar,  "$$$/kivmediatypes/PixelFormat/MPEG4Field=YUV 420 MPEG4 Field 8u"},
+    {KeyUse::kPixelFormat, kPixelFormatFixedFormat_MPEG4FramePlanar,  "$$$/kivmediatypes/PixelFormat/MPEG4Frame=YUV 420 MPEG4 Frame 8u"},
+    {KeyUse::kPixelFormat, kPixelFormatFixedFormat_UnknownCompressed, "$$$/kivmediatypes/PixelFormat/UnknownCompressed=Unknown Compressed Pixel Format (@0)"},
+    {KeyUse::kPixelFormat, kFormatKey_Linear,                         "$$$/kivmediatypes/PixelFormat/Linear=Linear"},
 
     {KeyUse::kVideoFrameSize, kSizeKey_WithRatio,    "$$$/kivmediatypes/VideoFrameSizeFormatPAR=@0w @1h (@2)"},
     {KeyUse::kVideoFrameSize, kSizeKey_WithoutRatio, "$$$/kivmediatypes/VideoFrameSizeFormat=@0w @1h"},
@@ -174,98 +177,130 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
 
 inline constexpr std::string_view kDescriptionKeyPrefix = "$$$/kivmediatypes/";
 
-// ---- The label keys, built from the label table ----------------------------------------------------
+// ---- The label keys ---------------------------------------------------------------------------------
+// One row per label and form, in label-table order: the name, the mnemonic name and the abbreviation
+// (the discrete label has no abbreviation key: its "*" is never looked up). The texts repeat those of
+// the label table (AudioChannelLabelTable.h) so that every key of the library can be read, and
+// searched for, as written; the compiler checks each row against the table below.
+
+// clang-format off
+inline constexpr auto kLabelDescriptionKeys = std::to_array<DescriptionKey>({
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_Discrete,           "$$$/kivmediatypes/AudioChannelLabel/Discrete=Mono"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontLeft,          "$$$/kivmediatypes/AudioChannelLabel/FrontLeft=Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontRight,         "$$$/kivmediatypes/AudioChannelLabel/FrontRight=Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontCenter,        "$$$/kivmediatypes/AudioChannelLabel/FrontCenter=Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_LowFrequency,       "$$$/kivmediatypes/AudioChannelLabel/LowFrequency=Low Frequency Effects"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BackLeft,           "$$$/kivmediatypes/AudioChannelLabel/BackLeft=Left Surround"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BackRight,          "$$$/kivmediatypes/AudioChannelLabel/BackRight=Right Surround"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BackCenter,         "$$$/kivmediatypes/AudioChannelLabel/BackCenter=Center Surround"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontLeftOfCenter,  "$$$/kivmediatypes/AudioChannelLabel/FrontLeftOfCenter=Left Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontRightOfCenter, "$$$/kivmediatypes/AudioChannelLabel/FrontRightOfCenter=Right Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_SideLeft,           "$$$/kivmediatypes/AudioChannelLabel/SideLeft=Left Surround Direct"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_SideRight,          "$$$/kivmediatypes/AudioChannelLabel/SideRight=Right Surround Direct"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopCenter,          "$$$/kivmediatypes/AudioChannelLabel/TopCenter=Top Center Surround"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopFrontLeft,       "$$$/kivmediatypes/AudioChannelLabel/TopFrontLeft=Vertical Height Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopFrontRight,      "$$$/kivmediatypes/AudioChannelLabel/TopFrontRight=Vertical Height Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopFrontCenter,     "$$$/kivmediatypes/AudioChannelLabel/TopFrontCenter=Vertical Height Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopBackLeft,        "$$$/kivmediatypes/AudioChannelLabel/TopBackLeft=Top Back Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopBackRight,       "$$$/kivmediatypes/AudioChannelLabel/TopBackRight=Top Back Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_TopBackCenter,      "$$$/kivmediatypes/AudioChannelLabel/TopBackCenter=Top Back Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontLeftWide,      "$$$/kivmediatypes/AudioChannelLabel/FrontLeftWide=Left Wide"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_FrontRightWide,     "$$$/kivmediatypes/AudioChannelLabel/FrontRightWide=Right Wide"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_LeftHeight,         "$$$/kivmediatypes/AudioChannelLabel/LeftHeight=Top Side Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_RightHeight,        "$$$/kivmediatypes/AudioChannelLabel/RightHeight=Top Side Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_RearSurroundLeft,   "$$$/kivmediatypes/AudioChannelLabel/RearSurroundLeft=Rear Surround Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_RearSurroundRight,  "$$$/kivmediatypes/AudioChannelLabel/RearSurroundRight=Rear Surround Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_LFE2,               "$$$/kivmediatypes/AudioChannelLabel/LFE2=Low Frequency Effects 2"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_LeftTotal,          "$$$/kivmediatypes/AudioChannelLabel/LeftTotal=Left Total"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_RightTotal,         "$$$/kivmediatypes/AudioChannelLabel/RightTotal=Right Total"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_AmbisonicsW,        "$$$/kivmediatypes/AudioChannelLabel/AmbisonicsW=Ambisonics W"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_AmbisonicsX,        "$$$/kivmediatypes/AudioChannelLabel/AmbisonicsX=Ambisonics X"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_AmbisonicsY,        "$$$/kivmediatypes/AudioChannelLabel/AmbisonicsY=Ambisonics Y"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_AmbisonicsZ,        "$$$/kivmediatypes/AudioChannelLabel/AmbisonicsZ=Ambisonics Z"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BottomFrontLeft,    "$$$/kivmediatypes/AudioChannelLabel/BottomFrontLeft=Bottom Front Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BottomFrontCenter,  "$$$/kivmediatypes/AudioChannelLabel/BottomFrontCenter=Bottom Front Center"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_BottomFrontRight,   "$$$/kivmediatypes/AudioChannelLabel/BottomFrontRight=Bottom Front Right"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_ProximityLeft,      "$$$/kivmediatypes/AudioChannelLabel/ProximityLeft=Proximity Left"},
+    {KeyUse::kAudioChannelLabel, kAudioChannelLabel_ProximityRight,     "$$$/kivmediatypes/AudioChannelLabel/ProximityRight=Proximity Right"},
+
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_Discrete,           "$$$/kivmediatypes/AudioChannelLabelMnemonic/Discrete=&Mono"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontLeft,          "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontLeft=&Left"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontRight,         "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontRight=&Right"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontCenter,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontCenter=&Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_LowFrequency,       "$$$/kivmediatypes/AudioChannelLabelMnemonic/LowFrequency=Low Fre&quency Effects"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BackLeft,           "$$$/kivmediatypes/AudioChannelLabelMnemonic/BackLeft=L&eft Surround"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BackRight,          "$$$/kivmediatypes/AudioChannelLabelMnemonic/BackRight=Ri&ght Surround"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BackCenter,         "$$$/kivmediatypes/AudioChannelLabelMnemonic/BackCenter=Ce&nter Surround"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontLeftOfCenter,  "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontLeftOfCenter=&Left Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontRightOfCenter, "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontRightOfCenter=&Right Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_SideLeft,           "$$$/kivmediatypes/AudioChannelLabelMnemonic/SideLeft=Left Surround &Direct"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_SideRight,          "$$$/kivmediatypes/AudioChannelLabelMnemonic/SideRight=Right Surround &Direct"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopCenter,          "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopCenter=Top Center S&urround"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopFrontLeft,       "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopFrontLeft=Vertical Height &Left"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopFrontRight,      "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopFrontRight=Vertical Height &Right"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopFrontCenter,     "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopFrontCenter=Vertical Height &Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopBackLeft,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopBackLeft=Top Back L&eft"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopBackRight,       "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopBackRight=Top Back Ri&ght"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_TopBackCenter,      "$$$/kivmediatypes/AudioChannelLabelMnemonic/TopBackCenter=Top Back &Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontLeftWide,      "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontLeftWide=Left W&ide"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_FrontRightWide,     "$$$/kivmediatypes/AudioChannelLabelMnemonic/FrontRightWide=Right Wi&de"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_LeftHeight,         "$$$/kivmediatypes/AudioChannelLabelMnemonic/LeftHeight=Top Side Le&ft"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_RightHeight,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/RightHeight=Top Side Rig&ht"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_RearSurroundLeft,   "$$$/kivmediatypes/AudioChannelLabelMnemonic/RearSurroundLeft=Rear Surround &Left"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_RearSurroundRight,  "$$$/kivmediatypes/AudioChannelLabelMnemonic/RearSurroundRight=Rear Surround &Right"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_LFE2,               "$$$/kivmediatypes/AudioChannelLabelMnemonic/LFE2=Low Frequency Effects &2"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_LeftTotal,          "$$$/kivmediatypes/AudioChannelLabelMnemonic/LeftTotal=Left &Total"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_RightTotal,         "$$$/kivmediatypes/AudioChannelLabelMnemonic/RightTotal=Right T&otal"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_AmbisonicsW,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/AmbisonicsW=Ambisonics &W"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_AmbisonicsX,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/AmbisonicsX=Ambisonics &X"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_AmbisonicsY,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/AmbisonicsY=Ambisonics &Y"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_AmbisonicsZ,        "$$$/kivmediatypes/AudioChannelLabelMnemonic/AmbisonicsZ=Ambisonics &Z"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BottomFrontLeft,    "$$$/kivmediatypes/AudioChannelLabelMnemonic/BottomFrontLeft=&Bottom Front Left"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BottomFrontCenter,  "$$$/kivmediatypes/AudioChannelLabelMnemonic/BottomFrontCenter=B&ottom Front Center"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_BottomFrontRight,   "$$$/kivmediatypes/AudioChannelLabelMnemonic/BottomFrontRight=Bo&ttom Front Right"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_ProximityLeft,      "$$$/kivmediatypes/AudioChannelLabelMnemonic/ProximityLeft=&Proximity Left"},
+    {KeyUse::kAudioChannelLabelMnemonic, kAudioChannelLabel_ProximityRight,     "$$$/kivmediatypes/AudioChannelLabelMnemonic/ProximityRight=Pro&ximity Right"},
+
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontLeft,          "$$$/kivmediatypes/AudioChannelLabelAbbreviations/L=L"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontRight,         "$$$/kivmediatypes/AudioChannelLabelAbbreviations/R=R"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontCenter,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/C=C"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_LowFrequency,       "$$$/kivmediatypes/AudioChannelLabelAbbreviations/LFE=LFE"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BackLeft,           "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Ls=Ls"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BackRight,          "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rs=Rs"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BackCenter,         "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Cs=Cs"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontLeftOfCenter,  "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Lc=Lc"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontRightOfCenter, "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rc=Rc"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_SideLeft,           "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Lsd=Lsd"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_SideRight,          "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rsd=Rsd"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopCenter,          "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Ts=Ts"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopFrontLeft,       "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Vhl=Vhl"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopFrontRight,      "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Vhr=Vhr"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopFrontCenter,     "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Vhc=Vhc"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopBackLeft,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Tbl=Tbl"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopBackRight,       "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Tbr=Tbr"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_TopBackCenter,      "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Tbc=Tbc"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontLeftWide,      "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Lw=Lw"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_FrontRightWide,     "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rw=Rw"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_LeftHeight,         "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Tsl=Tsl"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_RightHeight,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Tsr=Tsr"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_RearSurroundLeft,   "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rls=Rls"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_RearSurroundRight,  "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rrs=Rrs"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_LFE2,               "$$$/kivmediatypes/AudioChannelLabelAbbreviations/LFE2=LFE2"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_LeftTotal,          "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Lt=Lt"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_RightTotal,         "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Rt=Rt"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_AmbisonicsW,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/W=W"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_AmbisonicsX,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/X=X"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_AmbisonicsY,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Y=Y"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_AmbisonicsZ,        "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Z=Z"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BottomFrontLeft,    "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Bfl=Bfl"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BottomFrontCenter,  "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Bfc=Bfc"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_BottomFrontRight,   "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Bfr=Bfr"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_ProximityLeft,      "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Pl=Pl"},
+    {KeyUse::kAudioChannelLabelAbbreviation, kAudioChannelLabel_ProximityRight,     "$$$/kivmediatypes/AudioChannelLabelAbbreviations/Pr=Pr"},
+});
+// clang-format on
 
 namespace description_keys {
-
-struct LabelKeyForm {
-    KeyUse mUse;
-    std::string_view mGroup;
-};
-inline constexpr std::array<LabelKeyForm, 3> kLabelKeyForms = {{
-    {KeyUse::kAudioChannelLabel, "AudioChannelLabel/"},
-    {KeyUse::kAudioChannelLabelMnemonic, "AudioChannelLabelMnemonic/"},
-    {KeyUse::kAudioChannelLabelAbbreviation, "AudioChannelLabelAbbreviations/"},
-}};
-
-// The segment and the English text of a label's key in one form; an empty segment for the one key
-// that does not exist (the discrete label has no abbreviation key: its "*" is never looked up).
-struct LabelKeyParts {
-    std::string_view mSegment;
-    std::string_view mText;
-};
-consteval LabelKeyParts PartsOf(std::size_t inForm, const AudioChannelLabelInfo& inInfo) {
-    switch (kLabelKeyForms[inForm].mUse) {
-        case KeyUse::kAudioChannelLabel: return {inInfo.mKeySegment, inInfo.mName};
-        case KeyUse::kAudioChannelLabelMnemonic: return {inInfo.mKeySegment, inInfo.mMnemonicName};
-        default:
-            if (inInfo.mLabel == kAudioChannelLabel_Discrete) return {};
-            return {inInfo.mAbbreviation, inInfo.mAbbreviation};
-    }
-}
-
-consteval std::size_t LabelKeyCount() {
-    std::size_t count = 0;
-    for (std::size_t form = 0; form < kLabelKeyForms.size(); ++form) {
-        for (const AudioChannelLabelInfo& info : kAudioChannelLabelTable) {
-            if (!PartsOf(form, info).mSegment.empty()) ++count;
-        }
-    }
-    return count;
-}
-
-// Characters of all label keys, each followed by its terminating zero.
-consteval std::size_t LabelKeyTextSize() {
-    std::size_t size = 0;
-    for (std::size_t form = 0; form < kLabelKeyForms.size(); ++form) {
-        for (const AudioChannelLabelInfo& info : kAudioChannelLabelTable) {
-            const LabelKeyParts parts = PartsOf(form, info);
-            if (parts.mSegment.empty()) continue;
-            size += kDescriptionKeyPrefix.size() + kLabelKeyForms[form].mGroup.size() + parts.mSegment.size() + 1 +
-                    parts.mText.size() + 1;
-        }
-    }
-    return size;
-}
-
-consteval std::array<char, LabelKeyTextSize()> BuildLabelKeyText() {
-    std::array<char, LabelKeyTextSize()> text{};
-    std::size_t at = 0;
-    const auto append = [&](std::string_view inPiece) {
-        for (const char c : inPiece) text[at++] = c;
-    };
-    for (std::size_t form = 0; form < kLabelKeyForms.size(); ++form) {
-        for (const AudioChannelLabelInfo& info : kAudioChannelLabelTable) {
-            const LabelKeyParts parts = PartsOf(form, info);
-            if (parts.mSegment.empty()) continue;
-            append(kDescriptionKeyPrefix);
-            append(kLabelKeyForms[form].mGroup);
-            append(parts.mSegment);
-            append("=");
-            append(parts.mText);
-            text[at++] = '\0';
-        }
-    }
-    return text;
-}
-
-inline constexpr std::array<char, LabelKeyTextSize()> kLabelKeyText = BuildLabelKeyText();
-
-consteval std::array<DescriptionKey, LabelKeyCount()> BuildLabelKeys() {
-    std::array<DescriptionKey, LabelKeyCount()> keys{};
-    std::size_t row = 0;
-    std::size_t at = 0;
-    for (std::size_t form = 0; form < kLabelKeyForms.size(); ++form) {
-        for (const AudioChannelLabelInfo& info : kAudioChannelLabelTable) {
-            const LabelKeyParts parts = PartsOf(form, info);
-            if (parts.mSegment.empty()) continue;
-            keys[row++] = {kLabelKeyForms[form].mUse, info.mLabel, kLabelKeyText.data() + at};
-            at += kDescriptionKeyPrefix.size() + kLabelKeyForms[form].mGroup.size() + parts.mSegment.size() + 1 +
-                  parts.mText.size() + 1;
-        }
-    }
-    return keys;
-}
 
 template <std::size_t N, std::size_t M>
 consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<DescriptionKey, N>& inFirst,
@@ -279,8 +314,7 @@ consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<Descrip
 }  // namespace description_keys
 
 // Every key of the library: the fixed rows, then names, mnemonic names and abbreviations of the labels.
-inline constexpr auto kDescriptionKeys =
-    description_keys::Concatenate(kFixedDescriptionKeys, description_keys::BuildLabelKeys());
+inline constexpr auto kDescriptionKeys = description_keys::Concatenate(kFixedDescriptionKeys, kLabelDescriptionKeys);
 
 // ---- Checks and lookups ----------------------------------------------------------------------------
 
@@ -347,7 +381,49 @@ consteval bool NoTwoKeysCollide() {
     return true;
 }
 
+// The label rows are the label table's texts: every form of every label once (the discrete label
+// without an abbreviation key), in table order, each key composed of the table's own columns.
+struct LabelKeyForm {
+    KeyUse mUse;
+    std::string_view mGroup;
+};
+inline constexpr std::array<LabelKeyForm, 3> kLabelKeyForms = {{
+    {KeyUse::kAudioChannelLabel, "AudioChannelLabel/"},
+    {KeyUse::kAudioChannelLabelMnemonic, "AudioChannelLabelMnemonic/"},
+    {KeyUse::kAudioChannelLabelAbbreviation, "AudioChannelLabelAbbreviations/"},
+}};
+
+consteval bool KeyIs(const char* inKey, std::string_view inGroup, std::string_view inSegment, std::string_view inText) {
+    std::size_t at = 0;
+    for (const std::string_view piece : {kDescriptionKeyPrefix, inGroup, inSegment, std::string_view("="), inText}) {
+        for (const char c : piece) {
+            if (inKey[at++] != c) return false;
+        }
+    }
+    return inKey[at] == '\0';
+}
+
+consteval bool LabelRowsAreTheLabelTable() {
+    std::size_t row = 0;
+    for (const LabelKeyForm& form : kLabelKeyForms) {
+        for (const AudioChannelLabelInfo& info : kAudioChannelLabelTable) {
+            const bool abbreviation = form.mUse == KeyUse::kAudioChannelLabelAbbreviation;
+            if (abbreviation && info.mLabel == kAudioChannelLabel_Discrete) continue;
+            if (row == kLabelDescriptionKeys.size()) return false;
+            const DescriptionKey& key = kLabelDescriptionKeys[row++];
+            if (key.mUse != form.mUse || key.mValue != info.mLabel) return false;
+            const std::string_view segment = abbreviation ? info.mAbbreviation : info.mKeySegment;
+            const std::string_view text = form.mUse == KeyUse::kAudioChannelLabel           ? info.mName
+                                          : form.mUse == KeyUse::kAudioChannelLabelMnemonic ? info.mMnemonicName
+                                                                                            : info.mAbbreviation;
+            if (!KeyIs(key.mKey, form.mGroup, segment, text)) return false;
+        }
+    }
+    return row == kLabelDescriptionKeys.size();
+}
+
 static_assert(kFixedDescriptionKeys.size() == 67 + 9);
+static_assert(LabelRowsAreTheLabelTable(), "a label key differs from the label table");
 static_assert(kDescriptionKeys.size() == 67 + 9 + 3 * kAudioChannelLabelCount - 1);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");

@@ -54,7 +54,10 @@ consteval bool EveryValueHasAKey(KeyUse inUse, std::int32_t inFirst, std::int32_
 static_assert(EveryValueHasAKey(KeyUse::kFieldType, kFieldType_Invalid, kFieldType_Any));
 static_assert(EveryValueHasAKey(KeyUse::kRenderQuality, kRenderQuality_Draft, kRenderQuality_Max));
 static_assert(EveryValueHasAKey(KeyUse::kPixelAspectRatio, 0, detail::kNamedPixelAspectRatios.size() - 1));
-static_assert(EveryValueHasAKey(KeyUse::kPixelFormat, 9, 12) && EveryValueHasAKey(KeyUse::kPixelFormat, 15, 15));
+static_assert(EveryValueHasAKey(KeyUse::kPixelFormat, kPixelFormatFixedFormat_MPEG2FieldPlanar,
+                                kPixelFormatFixedFormat_MPEG4FramePlanar) &&
+              EveryValueHasAKey(KeyUse::kPixelFormat, kPixelFormatFixedFormat_UnknownCompressed,
+                                kPixelFormatFixedFormat_UnknownCompressed));
 
 // The key of inValue in keys that start at inFirst; nullptr outside them.
 template <std::size_t N>
@@ -85,6 +88,7 @@ constexpr std::array<std::string_view, 8> kDVNames = {
     "NTSC DV",             "PAL DV",             "NTSC DV 100 (720p)", "PAL DV 100 (720p)",
     "NTSC DV 100 (1080i)", "PAL DV 100 (1080i)", "NTSC DV 50",         "PAL DV 50",
 };
+static_assert(kDVNames.size() == kPixelFormatFixedFormat_PALDV50);
 
 constexpr std::array<std::string_view, 8> kDepthTexts = {"8", "10", "15", "16", "24", "32", "", ""};
 constexpr std::array<std::string_view, 4> kSamplingTexts = {"4444", "422", "", ""};
@@ -167,29 +171,35 @@ UTF16String PixelAspectRatioDescription(PixelAspectRatio inRatio) {
 
 UTF16String PixelFormatDescription(PixelFormat inFormat) {
     const PixelFormatProperties& p = inFormat.mProperties;
-    if (p.mValidity == 2) return Localize(kAnyFormatKey);
+    if (p.mValidity == kPixelFormatValidity_Any) return Localize(kAnyFormatKey);
     // A custom FourCC is named as such before its properties are looked at.
     if (detail::IsCustomPixelFormatFourCC(inFormat.mFourCC)) {
         const UTF16String format = Localize(kCustomFormatKey);
         return ReplaceInString(format, FourCCText(inFormat.mFourCC));
     }
-    if (p.mValidity == 0) return Localize(kUnknownFormatKey);
+    if (p.mValidity == kPixelFormatValidity_Invalid) return Localize(kUnknownFormatKey);
     const std::uint32_t fixed = p.mFixedFormat;
-    if (fixed == 0) return ComposedPixelFormatName(p);
-    if (fixed <= kDVNames.size()) {
-        const std::string_view name = kDVNames[fixed - 1];
-        return kivcore::utility::AsciiToUTF16(name.data(), name.size());
+    switch (ClassifyFixedFormat(fixed)) {
+        case kPixelFormatFixedKind_Uncompressed:
+            return ComposedPixelFormatName(p);
+        case kPixelFormatFixedKind_DV: {
+            const std::string_view name = kDVNames[fixed - kPixelFormatFixedFormat_NTSCDV25];
+            return kivcore::utility::AsciiToUTF16(name.data(), name.size());
+        }
+        case kPixelFormatFixedKind_UnknownCompressed: {
+            const UTF16String format = Localize(kFixedFormatKeys[fixed]);
+            return ReplaceInString(format, FourCCText(inFormat.mFourCC));
+        }
+        case kPixelFormatFixedKind_Planar420: {
+            UTF16String name = Localize(kFixedFormatKeys[fixed]);
+            if (p.mIs709 != 0) name += u" 709";
+            if (p.mIsVideoRange == 0) name += u" Full Range";
+            return name;
+        }
+        case kPixelFormatFixedKind_Unused:
+            break;
     }
-    if (fixed == 15) {
-        const UTF16String format = Localize(kFixedFormatKeys[15]);
-        return ReplaceInString(format, FourCCText(inFormat.mFourCC));
-    }
-    const char* planarKey = kFixedFormatKeys[fixed];
-    if (planarKey == nullptr) return UTF16String();  // codes 13 and 14 name nothing
-    UTF16String name = Localize(planarKey);
-    if (p.mIs709 != 0) name += u" 709";
-    if (p.mIsVideoRange == 0) name += u" Full Range";
-    return name;
+    return UTF16String();  // codes 13 and 14 name nothing
 }
 
 UTF16String VideoFrameSizeDescription(kivcore::geom::RectT<int> inRect, PixelAspectRatio inRatio) {

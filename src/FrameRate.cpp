@@ -1,7 +1,6 @@
 // FrameRate multiplication by an integer (with its input contract), the text of a rate, and rates
 // read from text with the library's rate names.
 #include <kivmediatypes/FrameRate.h>
-#include <kivmediatypes/TickTime.h>
 
 #include "Contract.h"
 #include "DescriptionKeyTable.h"
@@ -21,27 +20,36 @@
 namespace kivmediatypes {
 namespace {
 
+constexpr const char* kMultiply = "kivmediatypes::FrameRate::operator *";
+constexpr const char* kMultiplyAssign = "kivmediatypes::FrameRate::operator *=";
+
 kivcore::UTF16String RateText(const FrameRate& inRate) {
-    const double fps = inRate == kFrameRate_Zero
-                           ? 0.0
-                           : static_cast<double>(kTicksPerSecond) / static_cast<double>(inRate.GetTicksPerFrame());
+    const double fps = inRate.GetFramesPerSecond();
     const int decimals = inRate == kFrameRate_23976 ? 3 : 2;
     return kivcore::utility::NumberToString(fps, 1, decimals, kivcore::utility::kNumberFlag_TrimZeros, 31);
 }
 
+// The integer rule of every integer operator * and *=: the duration ÷ n rounded toward zero, exact
+// for every n; the divisor is checked first, so a zero n leaves the rate alone.
+constexpr std::int64_t Quotient(std::int64_t inTicks, std::int64_t inValue) { return detail::DivTrunc(inTicks, inValue); }
+constexpr std::int64_t Quotient(std::int64_t inTicks, std::uint64_t inValue) {
+    return detail::DivTruncUnsigned(inTicks, inValue);
+}
+
+template <class Divisor>
+FrameRate Faster(const FrameRate& inRate, Divisor inValue, const char* inFunction) {
+    KIVMT_REQUIRE_INPUT(inValue != 0, inFunction);
+    return FrameRate(Quotient(inRate.GetTicksPerFrame(), inValue));
+}
+
 }  // namespace
 
-FrameRate FrameRate::operator*(int inValue) const {
-    KIVMT_REQUIRE_INPUT(inValue != 0, "kivmediatypes::FrameRate::operator *");
-    FrameRate result(*this);
-    return result *= inValue;
-}
-
-FrameRate& FrameRate::operator*=(int inValue) {
-    KIVMT_REQUIRE_INPUT(inValue != 0, "kivmediatypes::FrameRate::operator *=");
-    mTicksPerFrame = detail::DivTrunc(mTicksPerFrame, inValue);
-    return *this;
-}
+FrameRate FrameRate::operator*(int inValue) const { return Faster(*this, std::int64_t{inValue}, kMultiply); }
+FrameRate& FrameRate::operator*=(int inValue) { return *this = Faster(*this, std::int64_t{inValue}, kMultiplyAssign); }
+FrameRate FrameRate::MultipliedBy(std::int64_t inValue) const { return Faster(*this, inValue, kMultiply); }
+FrameRate FrameRate::MultipliedBy(std::uint64_t inValue) const { return Faster(*this, inValue, kMultiply); }
+FrameRate& FrameRate::MultiplyBy(std::int64_t inValue) { return *this = Faster(*this, inValue, kMultiplyAssign); }
+FrameRate& FrameRate::MultiplyBy(std::uint64_t inValue) { return *this = Faster(*this, inValue, kMultiplyAssign); }
 
 std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream, const FrameRate& inRate) {
     return ioStream << RateText(inRate);

@@ -6,6 +6,7 @@
 
 #include <kivcore/Debug.h>
 #include <kivcore/Error.h>
+#include <kivcore/Threads.h>
 
 #include <csignal>
 
@@ -36,24 +37,20 @@ void ReportInputContractViolation(const char* inCondition, const char* inFile, c
 
 void Initialize() {
     detail::ProcessState& state = detail::GetProcessState();
-    state.mModuleLock.Lock("kivmediatypes::Initialize");
+    const kivcore::threads::RecursiveMutexLock lock(state.mModuleLock, "kivmediatypes::Initialize");
     ++state.mStartupCount;
-    state.mModuleLock.Unlock();
 }
 
 void Terminate() {
     detail::ProcessState& state = detail::GetProcessState();
-    state.mModuleLock.Lock("kivmediatypes::Terminate");
+    const kivcore::threads::RecursiveMutexLock lock(state.mModuleLock, "kivmediatypes::Terminate");
     --state.mStartupCount;
-    state.mModuleLock.Unlock();
 }
 
 std::int32_t GetStartupCount() {
     detail::ProcessState& state = detail::GetProcessState();
-    state.mModuleLock.Lock("kivmediatypes::GetStartupCount");
-    const std::int32_t count = state.mStartupCount;
-    state.mModuleLock.Unlock();
-    return count;
+    const kivcore::threads::RecursiveMutexLock lock(state.mModuleLock, "kivmediatypes::GetStartupCount");
+    return state.mStartupCount;
 }
 
 }  // namespace kivmediatypes

@@ -36,7 +36,9 @@ KIVMT_KNOWN_PIXEL_FORMATS(KIVMT_CHECK_TEXT)
 
 constexpr bool EveryEntryIsConcrete() {
     for (const PixelFormat& f : kKnownFormats) {
-        if (f.mProperties.mValidity != 1 || f.mProperties.mFixedFormat == 15 || f.mProperties.mReserved != 0) {
+        if (f.mProperties.mValidity != kPixelFormatValidity_Concrete ||
+            ClassifyFixedFormat(f.mProperties.mFixedFormat) == kPixelFormatFixedKind_UnknownCompressed ||
+            f.mProperties.mReserved != 0) {
             return false;
         }
         if (detail::IsCustomPixelFormatFourCC(f.mFourCC) || f.mFourCC == kPixelFormatFourCC_Any ||
@@ -94,8 +96,11 @@ constexpr const IndexEntry* FindInIndex(const std::array<IndexEntry, kKnownForma
 }
 
 constexpr std::uint32_t GuessName(PixelFormatProperties inProperties) {
-    if (inProperties.mValidity == 2) return kPixelFormatFourCC_Any;
-    if (inProperties.mValidity == 0 || inProperties.mFixedFormat == 15) return kPixelFormatFourCC_Invalid;
+    if (inProperties.mValidity == kPixelFormatValidity_Any) return kPixelFormatFourCC_Any;
+    if (inProperties.mValidity == kPixelFormatValidity_Invalid ||
+        ClassifyFixedFormat(inProperties.mFixedFormat) == kPixelFormatFixedKind_UnknownCompressed) {
+        return kPixelFormatFourCC_Invalid;
+    }
     const IndexEntry* e = FindInIndex(kByProperties, inProperties.GetWord());
     return e != nullptr ? e->mValue : kPixelFormatFourCC_Invalid;
 }

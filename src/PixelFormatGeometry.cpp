@@ -18,17 +18,28 @@ struct FixedSize {
 };
 
 constexpr FixedSize kFixedSizes[] = {
-    {1, 720, 480, 120000, {kPixelAspectRatio_DVNTSC, kPixelAspectRatio_DVNTSCWide}, 2},
-    {2, 720, 576, 144000, {kPixelAspectRatio_DVPAL, kPixelAspectRatio_DVPALWide}, 2},
-    {7, 720, 480, 240000, {kPixelAspectRatio_DVNTSC, kPixelAspectRatio_DVNTSCWide}, 2},
-    {8, 720, 576, 288000, {kPixelAspectRatio_DVPAL, kPixelAspectRatio_DVPALWide}, 2},
-    {3, 960, 720, 240000, {kPixelAspectRatio_Square}, 1},
-    {4, 960, 720, 288000, {kPixelAspectRatio_Square}, 1},
-    {5, 1280, 1080, 480000, {kPixelAspectRatio_DVCProHD}, 1},
-    {6, 1440, 1080, 576000, {kPixelAspectRatio_HDAnamorphic1080}, 1},
+    {kPixelFormatFixedFormat_NTSCDV25, 720, 480, 120000, {kPixelAspectRatio_DVNTSC, kPixelAspectRatio_DVNTSCWide}, 2},
+    {kPixelFormatFixedFormat_PALDV25, 720, 576, 144000, {kPixelAspectRatio_DVPAL, kPixelAspectRatio_DVPALWide}, 2},
+    {kPixelFormatFixedFormat_NTSCDV50, 720, 480, 240000, {kPixelAspectRatio_DVNTSC, kPixelAspectRatio_DVNTSCWide}, 2},
+    {kPixelFormatFixedFormat_PALDV50, 720, 576, 288000, {kPixelAspectRatio_DVPAL, kPixelAspectRatio_DVPALWide}, 2},
+    {kPixelFormatFixedFormat_NTSCDV100_720p, 960, 720, 240000, {kPixelAspectRatio_Square}, 1},
+    {kPixelFormatFixedFormat_PALDV100_720p, 960, 720, 288000, {kPixelAspectRatio_Square}, 1},
+    {kPixelFormatFixedFormat_NTSCDV100_1080i, 1280, 1080, 480000, {kPixelAspectRatio_DVCProHD}, 1},
+    {kPixelFormatFixedFormat_PALDV100_1080i, 1440, 1080, 576000, {kPixelAspectRatio_HDAnamorphic1080}, 1},
 };
 
-// The row of a DV fixed-format code (1 to 8), or none.
+// Every DV code has its row.
+constexpr bool EveryDVCodeHasAFixedSize() {
+    for (std::uint32_t code = 0; code <= kPixelFormatFixedFormat_UnknownCompressed; ++code) {
+        int rows = 0;
+        for (const FixedSize& row : kFixedSizes) rows += row.mFixedFormat == code ? 1 : 0;
+        if (rows != (ClassifyFixedFormat(code) == kPixelFormatFixedKind_DV ? 1 : 0)) return false;
+    }
+    return true;
+}
+static_assert(EveryDVCodeHasAFixedSize());
+
+// The row of a DV format, or none.
 constexpr const FixedSize* FindFixedSize(const PixelFormat& inFormat) {
     for (const FixedSize& row : kFixedSizes) {
         if (row.mFixedFormat == inFormat.mProperties.mFixedFormat) return &row;
@@ -37,17 +48,19 @@ constexpr const FixedSize* FindFixedSize(const PixelFormat& inFormat) {
 }
 
 constexpr std::uint64_t BitsPerComponent(const PixelFormatProperties& p) {
-    if (p.mValidity != 1) return 0;
+    if (p.mValidity != kPixelFormatValidity_Concrete) return 0;
+    // By PixelFormatDepth; 6 and 7 are no depth.
     constexpr std::uint64_t kBits[8] = {8, 10, 16, 16, 24, 32, 0, 0};
     return kBits[p.mDepth];
 }
 
 constexpr std::uint64_t BytesPerPixel(const PixelFormatProperties& p) {
     const std::uint64_t b = BitsPerComponent(p);
-    if (p.mValidity == 1 && p.mSampling == 0 && p.mAlpha != 0) return 4 * b / 8;
-    if (p.mValidity == 1 && p.mSampling == 1) return b == 10 ? 0 : 2 * b / 8;
+    const bool concrete = p.mValidity == kPixelFormatValidity_Concrete;
+    if (concrete && p.mSampling == kPixelFormatSampling_4444 && p.mAlpha != kPixelFormatAlpha_None) return 4 * b / 8;
+    if (concrete && p.mSampling == kPixelFormatSampling_422) return b == 10 ? 0 : 2 * b / 8;
     if (b == 10) return 4;  // three 10-bit components in 32 bits
-    if (p.mValidity == 1 && p.mSampling == 0 && p.mAlpha == 0) return 3 * b / 8;
+    if (concrete && p.mSampling == kPixelFormatSampling_4444 && p.mAlpha == kPixelFormatAlpha_None) return 3 * b / 8;
     return 0;
 }
 
@@ -60,14 +73,16 @@ constexpr std::uint64_t RoundUp(std::uint64_t inValue, std::uint64_t inAlignment
 // Widths reach at most 2^31 - 1 and bytes per pixel at most 16, so rows stay below 2^36.
 constexpr std::uint64_t RowBytes(const PixelFormat& inFormat, int inWidth) {
     const PixelFormatProperties& p = inFormat.mProperties;
-    if (p.mValidity != 1 || inWidth < 0) return 0;
+    if (p.mValidity != kPixelFormatValidity_Concrete || inWidth < 0) return 0;
     const auto w = static_cast<std::uint64_t>(inWidth);
+    const bool uncompressed = ClassifyFixedFormat(p.mFixedFormat) == kPixelFormatFixedKind_Uncompressed;
     // v210: six 10-bit 4:2:2 pixels in 16 bytes, rows aligned to 48 pixels (128 bytes).
-    if (p.mFixedFormat == 0 && p.mIsYUV != 0 && p.mDepth == 1 && p.mIsFloat == 0 && p.mSampling == 1) {
+    if (uncompressed && p.mIsYUV != 0 && p.mDepth == kPixelFormatDepth_10 && p.mIsFloat == 0 &&
+        p.mSampling == kPixelFormatSampling_422) {
         return RoundUp(16 * ((w + 5) / 6), 128);
     }
-    if (p.mSampling == 1) return RoundUp(BytesPerPixel(p) * w, 16);
-    if (p.mFixedFormat != 0) return 0;
+    if (p.mSampling == kPixelFormatSampling_422) return RoundUp(BytesPerPixel(p) * w, 16);
+    if (!uncompressed) return 0;
     return RoundUp(BytesPerPixel(p) * w, 64);
 }
 
@@ -88,10 +103,11 @@ std::uint64_t PixelFormatSize(PixelFormat inFormat, int inWidth, int inHeight) n
     const auto h = static_cast<std::uint64_t>(inHeight);
     // Planar 4:2:0: a luma row plus the rows of the two half-width chroma planes, which have half as
     // many rows; the height is padded to 32 lines. Below 2^33 × 2^31, so it fits.
-    if (p.mIsYUV != 0 && p.mFixedFormat >= 9 && p.mFixedFormat <= 12 && p.mSampling == 3) {
+    const PixelFormatFixedKind kind = ClassifyFixedFormat(p.mFixedFormat);
+    if (p.mIsYUV != 0 && kind == kPixelFormatFixedKind_Planar420 && p.mSampling == kPixelFormatSampling_420Planar) {
         return (RoundUp(w / 2, 128) + RoundUp(w, 128)) * RoundUp(h, 32);
     }
-    if (p.mValidity != 1 || p.mFixedFormat != 0) return 0;
+    if (p.mValidity != kPixelFormatValidity_Concrete || kind != kPixelFormatFixedKind_Uncompressed) return 0;
     const std::uint64_t row = RowBytes(inFormat, inWidth);
     if (h != 0 && row > std::numeric_limits<std::uint64_t>::max() / h) return std::numeric_limits<std::uint64_t>::max();
     return row * h;

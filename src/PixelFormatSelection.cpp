@@ -10,23 +10,34 @@ constexpr int kImpossible = 10000;
 
 constexpr bool IsHighQuality(RenderQuality inQuality) { return inQuality >= kRenderQuality_Medium; }
 
-constexpr bool IsRealAlpha(std::uint32_t inAlpha) { return inAlpha == 1 || inAlpha == 2; }
+constexpr bool IsRealAlpha(std::uint32_t inAlpha) {
+    return inAlpha == kPixelFormatAlpha_Straight || inAlpha == kPixelFormatAlpha_Premultiplied;
+}
 
-constexpr bool IsDVFixedFormat(std::uint32_t inFixedFormat) { return inFixedFormat >= 1 && inFixedFormat <= 8; }
+constexpr bool IsConcrete(const PixelFormatProperties& inProperties) {
+    return inProperties.mValidity == kPixelFormatValidity_Concrete;
+}
 
-// Validity 1, sampling 0 and an alpha position.
+// A word that may take part in a conversion: concrete, and not an unknown compressed format.
+constexpr bool IsConvertible(const PixelFormatProperties& inProperties) {
+    return IsConcrete(inProperties) &&
+           ClassifyFixedFormat(inProperties.mFixedFormat) != kPixelFormatFixedKind_UnknownCompressed;
+}
+
+// Concrete, every pixel carrying every component, and an alpha position.
 constexpr bool IsAlpha4444(const PixelFormat& inFormat) {
-    return inFormat.mProperties.mValidity == 1 && inFormat.mProperties.mSampling == 0 && inFormat.mProperties.mAlpha != 0;
+    return IsConcrete(inFormat.mProperties) && inFormat.mProperties.mSampling == kPixelFormatSampling_4444 &&
+           inFormat.mProperties.mAlpha != kPixelFormatAlpha_None;
 }
 
 // A concrete format that is not custom.
 constexpr bool IsPlain(const PixelFormat& inFormat) {
-    return !detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) && inFormat.mProperties.mValidity == 1;
+    return !detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) && IsConcrete(inFormat.mProperties);
 }
 
 // A format a shared-format match may pick: custom, or concrete.
 constexpr bool IsMatchable(const PixelFormat& inFormat) {
-    return detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) || inFormat.mProperties.mValidity == 1;
+    return detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) || IsConcrete(inFormat.mProperties);
 }
 
 bool Contains(const PixelFormatVector& inList, const PixelFormat& inFormat) {
@@ -43,28 +54,49 @@ const PixelFormat* FirstAlpha4444ThenPlain(const PixelFormatVector& inList) {
     return nullptr;
 }
 
-// The decompression format of a DV fixed-format code; the format itself for any other code.
+// The decompression format of a DV format; the format itself for any other.
 constexpr PixelFormat DVDecompressionFormat(const PixelFormat& inFormat) {
     switch (inFormat.mProperties.mFixedFormat) {
-        case 1: case 2: return kPixelFormat_UYVY_422_8u;
-        case 3: case 4: case 5: case 6: return kPixelFormat_YUYV_422_8u_709;
-        case 7: case 8: return kPixelFormat_YUYV_422_8u;
-        default: return inFormat;
+        case kPixelFormatFixedFormat_NTSCDV25:
+        case kPixelFormatFixedFormat_PALDV25:
+            return kPixelFormat_UYVY_422_8u;
+        case kPixelFormatFixedFormat_NTSCDV100_720p:
+        case kPixelFormatFixedFormat_PALDV100_720p:
+        case kPixelFormatFixedFormat_NTSCDV100_1080i:
+        case kPixelFormatFixedFormat_PALDV100_1080i:
+            return kPixelFormat_YUYV_422_8u_709;
+        case kPixelFormatFixedFormat_NTSCDV50:
+        case kPixelFormatFixedFormat_PALDV50:
+            return kPixelFormat_YUYV_422_8u;
+        default:
+            return inFormat;
     }
 }
 
+// Every DV code, and no other, has a decompression format of its own.
+constexpr bool EveryDVCodeDecompresses() {
+    for (std::uint32_t code = 0; code <= kPixelFormatFixedFormat_UnknownCompressed; ++code) {
+        PixelFormatProperties p = kPixelFormat_UYVY_422_8u.mProperties;
+        p.mFixedFormat = code & detail::kFixedFormatMask;
+        const PixelFormat f{0, p};
+        if ((DVDecompressionFormat(f) != f) != (ClassifyFixedFormat(code) == kPixelFormatFixedKind_DV)) return false;
+    }
+    return true;
+}
+static_assert(EveryDVCodeDecompresses());
+
 constexpr int Cost(const PixelFormatProperties& s, const PixelFormatProperties& d, bool inHigh) {
-    if (s.mValidity != 1 || d.mValidity != 1 || s.mFixedFormat == 15 || d.mFixedFormat == 15) return kImpossible;
+    if (!IsConvertible(s) || !IsConvertible(d)) return kImpossible;
     if (s == d) return 0;
 
     const int sourceDepth = static_cast<int>(s.mDepth);
     const int destinationDepth = static_cast<int>(d.mDepth);
     // A fixed-format source must be decoded first; a fixed-format destination cannot be produced.
-    int c = s.mFixedFormat != 0 ? 2 : 1;
-    if (d.mFixedFormat != 0) c += kImpossible;
+    int c = ClassifyFixedFormat(s.mFixedFormat) != kPixelFormatFixedKind_Uncompressed ? 2 : 1;
+    if (ClassifyFixedFormat(d.mFixedFormat) != kPixelFormatFixedKind_Uncompressed) c += kImpossible;
     // Colour model: cheap into 32-bit float; at high quality dear out of YUV or into a shallower depth.
     if (s.mIsYUV != d.mIsYUV) {
-        if (destinationDepth == 5) {
+        if (destinationDepth == kPixelFormatDepth_32) {
             c += 1;
         } else if (inHigh && (s.mIsYUV != 0 || destinationDepth < sourceDepth)) {
             c += 100;
@@ -73,7 +105,7 @@ constexpr int Cost(const PixelFormatProperties& s, const PixelFormatProperties& 
         }
     }
     // Colour matrix, between YUV formats only.
-    if (s.mIsYUV != 0 && d.mIsYUV != 0 && s.mIs709 != d.mIs709) c += (inHigh && destinationDepth != 5) ? 10 : 1;
+    if (s.mIsYUV != 0 && d.mIsYUV != 0 && s.mIs709 != d.mIs709) c += (inHigh && destinationDepth != kPixelFormatDepth_32) ? 10 : 1;
     // Range: every conversion between RGB and video-range YUV pays it.
     if (s.mIsVideoRange != d.mIsVideoRange) c += 100;
     // Depth: losing bits is dearer at high quality; gaining them costs their count.
@@ -93,11 +125,12 @@ constexpr int Cost(const PixelFormatProperties& s, const PixelFormatProperties& 
     // Sampling: leaving subsampling is free, entering it costs 50; a DV source decodes for nothing to
     // its own decompression format.
     if (s.mSampling == d.mSampling) return std::min(c, kImpossible);
-    if (IsDVFixedFormat(s.mFixedFormat)) {
+    const bool intoFullSamples = d.mSampling == kPixelFormatSampling_4444;
+    if (ClassifyFixedFormat(s.mFixedFormat) == kPixelFormatFixedKind_DV) {
         if (d == DVDecompressionFormat(PixelFormat{0, s}).mProperties) return std::min(c, kImpossible);
-        return std::min(c + (d.mSampling == 0 ? 5 : 50), kImpossible);
+        return std::min(c + (intoFullSamples ? 5 : 50), kImpossible);
     }
-    return std::min(c + (d.mSampling == 0 ? 0 : 50), kImpossible);
+    return std::min(c + (intoFullSamples ? 0 : 50), kImpossible);
 }
 
 }  // namespace
@@ -113,12 +146,12 @@ PixelFormat Select4444PixelFormat(PixelFormat inFormat, RenderQuality inQuality)
     PixelFormat result = inFormat;
     if (!IsAlpha4444(inFormat)) {
         PixelFormatProperties p = inFormat.mProperties;
-        p.mSampling = 0;
-        p.mFixedFormat = 0;
-        if (p.mAlpha == 0) p.mAlpha = 3;
-        if (p.mDepth != 0 || p.mIsFloat != 0) {
+        p.mSampling = kPixelFormatSampling_4444;
+        p.mFixedFormat = kPixelFormatFixedFormat_None;
+        if (p.mAlpha == kPixelFormatAlpha_None) p.mAlpha = kPixelFormatAlpha_Ignored;
+        if (p.mDepth != kPixelFormatDepth_8 || p.mIsFloat != 0) {
             const bool high = IsHighQuality(inQuality);
-            p.mDepth = high ? 5 : 0;
+            p.mDepth = high ? kPixelFormatDepth_32 : kPixelFormatDepth_8;
             p.mIsFloat = high ? 1 : 0;
         }
         if (p.mIsVideoRange == 0) p.mIsYUV = 0;  // a full-range source becomes RGB
@@ -134,11 +167,13 @@ PixelFormat Select4444PixelFormat(PixelFormat inFormat, RenderQuality inQuality)
         if (name == kPixelFormatFourCC_Any) {
             result = kPixelFormat_Any;
         } else {
-            p.mValidity = 1;
+            p.mValidity = kPixelFormatValidity_Concrete;
             result = PixelFormat{name, p};
         }
     }
-    if (result.mFourCC == kPixelFormatFourCC_Invalid || result.mProperties.mValidity == 0) return kPixelFormat_Invalid;
+    if (result.mFourCC == kPixelFormatFourCC_Invalid || result.mProperties.mValidity == kPixelFormatValidity_Invalid) {
+        return kPixelFormat_Invalid;
+    }
     return result;
 }
 
@@ -187,8 +222,8 @@ PixelFormat SelectNearestPixelFormat(const PixelFormatVector& inSources, PixelFo
 
 PixelFormat SelectNearestSourcePixelFormat(const PixelFormatVector& inSources, PixelFormatProperties inTarget,
                                            RenderQuality inQuality) noexcept {
-    if (inTarget.mValidity == 0) return kPixelFormat_Invalid;
-    if (inTarget.mValidity == 2) {
+    if (inTarget.mValidity == kPixelFormatValidity_Invalid) return kPixelFormat_Invalid;
+    if (inTarget.mValidity == kPixelFormatValidity_Any) {
         for (const PixelFormat& s : inSources) {
             if (IsPlain(s)) return s;
         }

@@ -5,8 +5,8 @@
 // The address-sanitizer build runs the same sweeps and reports anything a failed call leaked.
 //
 // Two allocators are failed, one after the other: the core library's small-block allocator through
-// its test countdown, and the global operator new (replaced below), behind the lists that use the
-// ordinary heap (ChannelMap's two lists) and behind the small-block allocator's own large blocks.
+// its test countdown, and the global operator new (replaced below), behind anything that uses the
+// ordinary heap and behind the small-block allocator's own large blocks.
 #include <kivmediatypes/kivmediatypes.h>
 
 #include "AudioTestSupport.h"

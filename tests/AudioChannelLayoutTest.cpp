@@ -1,7 +1,6 @@
 // Channel labels, the layout catalogue, layout matching and remapping.
 #include <kivmediatypes/kivmediatypes.h>
 
-#include "../src/AudioChannelLabelTable.h"
 #include "AudioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,24 +44,29 @@ std::vector<AudioChannelLabel> ProbeValues() {
 // Labels.
 
 TEST(AudioChannelLabel, TableHoldsTheThirtySevenMembersWithTheirAbbreviations) {
-    ASSERT_EQ(detail::kAudioChannelLabelCount, std::size(audio_test::kAbbreviations));
+    // Read through the public texts of the label table: every member has its abbreviation and its
+    // names, and a value that is not a member has none, whatever its size.
+    const auto u8 = [](const kivcore::UTF16String& inText) {
+        const kivcore::UTF8String text = kivcore::utility::UTF16to8(inText);
+        return std::string(text.data(), text.size());
+    };
+    ASSERT_EQ(std::size(audio_test::kAbbreviations), 37u);
     for (const audio_test::Abbreviation& a : audio_test::kAbbreviations) {
         SCOPED_TRACE(a.text);
-        const detail::AudioChannelLabelInfo* info = detail::FindAudioChannelLabelInfo(static_cast<AudioChannelLabel>(a.value));
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->mAbbreviation, a.text);
+        const auto label = static_cast<AudioChannelLabel>(a.value);
+        EXPECT_EQ(u8(AudioChannelLabelAbbreviationsUnlocalized(label)), a.text);
+        EXPECT_FALSE(AudioChannelLabelDescription(label, false).empty());
     }
-    // Values that are not members have no entry, whatever their size.
     for (const AudioChannelLabel v : ProbeValues()) {
         bool member = false;
         for (const audio_test::Abbreviation& a : audio_test::kAbbreviations) member = member || a.value == v;
-        EXPECT_EQ(detail::FindAudioChannelLabelInfo(v) != nullptr, member) << v;
+        EXPECT_EQ(!AudioChannelLabelAbbreviationsUnlocalized(v).empty(), member) << v;
+        EXPECT_EQ(!AudioChannelLabelDescription(v, true).empty(), member) << v;
     }
-    const detail::AudioChannelLabelInfo* lfe = detail::FindAudioChannelLabelInfo(kAudioChannelLabel_LowFrequency);
-    EXPECT_EQ(lfe->mKeySegment, "LowFrequency");
-    EXPECT_EQ(lfe->mName, "Low Frequency Effects");
-    EXPECT_EQ(lfe->mMnemonicName, "Low Fre&quency Effects");
-    EXPECT_EQ(detail::FindAudioChannelLabelInfo(kAudioChannelLabel_Discrete)->mName, "Mono");
+    // The built-in localizer answers with the English names.
+    EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_LowFrequency, false)), "Low Frequency Effects");
+    EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_LowFrequency, true)), "Low Fre&quency Effects");
+    EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_Discrete, false)), "Mono");
 }
 
 TEST(AudioChannelLabel, PairingFunctionsAreTheirSymmetricTablesAndDiscreteElsewhere) {

@@ -362,3 +362,40 @@ TEST(FrameRateText, MessagesAreLocalizedInBothForms) {
     kivcore::config::Localizer::Install(nullptr);
     EXPECT_EQ(translated, "Null!");
 }
+
+TEST(FrameRate, Unsigned64BitAndFloatingScalars) {
+    constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
+    EXPECT_EQ((FrameRate(kMin64) * kTwoTo63).GetTicksPerFrame(), -1);      // exact, no negative divisor
+    EXPECT_EQ((FrameRate(-7) * std::numeric_limits<std::uint64_t>::max()).GetTicksPerFrame(), 0);
+    EXPECT_EQ((FrameRate(3) / kTwoTo63).GetTicksPerFrame(), kMin64);       // wraps like every product
+    EXPECT_EQ(kFrameRate_VideoPAL * 2.0f, kFrameRate_VideoPAL_HD);
+    EXPECT_EQ(kFrameRate_VideoPAL_HD / 2.0L, kFrameRate_VideoPAL);
+}
+
+TEST(FrameRate, ZeroIntegerOfEveryTypeReportsTheContract) {
+    std::string condition, function;
+    auto previous = kivcore::debug::SetContractDialogHandler(
+        [&](const char* c, const char*, const char* fn, int) { condition = c; function = fn; return false; });
+    FrameRate r = kFrameRate_VideoPAL;
+    EXPECT_THROW((void)(r * std::int64_t{0}), kivcore::config::Error);
+    EXPECT_EQ(condition, "inValue != 0");
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *");
+    EXPECT_THROW((void)(r * 0u), kivcore::config::Error);
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *");
+    EXPECT_THROW(r *= std::size_t{0}, kivcore::config::Error);
+    EXPECT_EQ(function, "kivmediatypes::FrameRate::operator *=");
+    EXPECT_EQ(r, kFrameRate_VideoPAL);
+    kivcore::debug::SetContractDialogHandler(previous);
+}
+
+TEST(FrameRate, FramesPerSecond) {
+    static_assert(kFrameRate_VideoPAL.GetFramesPerSecond() == 25.0);
+    for (const NamedRate& n : kNamedRates) {
+        SCOPED_TRACE(n.text);
+        EXPECT_DOUBLE_EQ(n.rate.GetFramesPerSecond(), static_cast<double>(n.numerator) / static_cast<double>(n.denominator));
+    }
+    EXPECT_EQ(kFrameRate_Audio48000.GetFramesPerSecond(), 48000.0);
+    EXPECT_EQ(kFrameRate_Zero.GetFramesPerSecond(), 0.0);
+    EXPECT_EQ(FrameRate(0).GetFramesPerSecond(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FrameRate(-kPAL).GetFramesPerSecond(), -25.0);
+}

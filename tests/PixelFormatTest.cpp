@@ -88,6 +88,31 @@ TEST(PixelFormat, PropertyFieldsLieAtTheirBitsLeastSignificantFirst) {
     EXPECT_EQ(runtime.mSampling, kDecoded.mSampling);
 }
 
+TEST(PixelFormat, FixedFormatCodesAreClassifiedOnce) {
+    const PixelFormatFixedKind expected[16] = {
+        kPixelFormatFixedKind_Uncompressed, kPixelFormatFixedKind_DV,        kPixelFormatFixedKind_DV,
+        kPixelFormatFixedKind_DV,           kPixelFormatFixedKind_DV,        kPixelFormatFixedKind_DV,
+        kPixelFormatFixedKind_DV,           kPixelFormatFixedKind_DV,        kPixelFormatFixedKind_DV,
+        kPixelFormatFixedKind_Planar420,    kPixelFormatFixedKind_Planar420, kPixelFormatFixedKind_Planar420,
+        kPixelFormatFixedKind_Planar420,    kPixelFormatFixedKind_Unused,    kPixelFormatFixedKind_Unused,
+        kPixelFormatFixedKind_UnknownCompressed,
+    };
+    for (std::uint32_t code = 0; code < 16; ++code) EXPECT_EQ(ClassifyFixedFormat(code), expected[code]) << code;
+    EXPECT_EQ(ClassifyFixedFormat(16), kPixelFormatFixedKind_Unused);
+    EXPECT_EQ(ClassifyFixedFormat(0xFFFFFFFFu), kPixelFormatFixedKind_Unused);
+
+    // The named codes and values are those the table's formats carry.
+    EXPECT_EQ(kPixelFormat_PAL_DV100_720p.mProperties.mFixedFormat, kPixelFormatFixedFormat_PALDV100_720p);
+    EXPECT_EQ(kPixelFormat_NTSCDV50.mProperties.mFixedFormat, kPixelFormatFixedFormat_NTSCDV50);
+    EXPECT_EQ(kPixelFormat_YUV_420_MPEG4_FIELD_PICTURE_PLANAR_8u_601.mProperties.mFixedFormat,
+              kPixelFormatFixedFormat_MPEG4FieldPlanar);
+    EXPECT_EQ(kPixelFormat_NTSCDV25.mProperties.mSampling, kPixelFormatSampling_DV);
+    EXPECT_EQ(kPixelFormat_BGRP_4444_15u.mProperties.mAlpha, kPixelFormatAlpha_Premultiplied);
+    EXPECT_EQ(kPixelFormat_BGRP_4444_15u.mProperties.mDepth, kPixelFormatDepth_15);
+    EXPECT_EQ(kPixelFormatProperties_Any.mValidity, kPixelFormatValidity_Any);
+    EXPECT_EQ(kPixelFormatProperties_Invalid.mFixedFormat, kPixelFormatFixedFormat_UnknownCompressed);
+}
+
 TEST(PixelFormat, TableHoldsTheSeventyFourKnownFormatsInOrder) {
     const PixelFormat* begin = AllPixelFormatsBegin();
     const PixelFormat* end = AllPixelFormatsEnd();

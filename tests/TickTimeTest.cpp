@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 using namespace kivmediatypes;
 
@@ -111,4 +114,114 @@ TEST(TickTime, StreamsWriteSeconds) {
     kivcore::oUTF16StringStream wide;
     wide << std::setw(5) << std::setfill(u'*') << TickTime(381024000000);
     EXPECT_EQ(wide.str(), u"**1.5");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Scalars of every integer and floating type.
+
+namespace {
+
+template <class A, class B> concept Adds = requires(A a, B b) { a + b; };
+template <class A, class B> concept Subtracts = requires(A a, B b) { a - b; };
+template <class A, class B> concept Multiplies = requires(A a, B b) { a * b; };
+template <class A, class B> concept Divides = requires(A a, B b) { a / b; };
+template <class A, class B> concept MultipliesInPlace = requires(A& a, B b) { a *= b; };
+template <class A, class B> concept DividesInPlace = requires(A& a, B b) { a /= b; };
+
+template <class A, class B>
+constexpr bool kScales = Multiplies<A, B> && Divides<A, B> && MultipliesInPlace<A, B> && DividesInPlace<A, B>;
+
+}  // namespace
+
+// Times and rates do not mix, and a time is not a scalar.
+static_assert(!Adds<TickTime, FrameRate> && !Adds<FrameRate, TickTime> && !Adds<FrameRate, FrameRate>);
+static_assert(!Subtracts<TickTime, FrameRate> && !Subtracts<FrameRate, FrameRate>);
+static_assert(!Multiplies<TickTime, TickTime> && !Multiplies<TickTime, FrameRate> && !Multiplies<FrameRate, FrameRate>);
+static_assert(!Multiplies<FrameRate, TickTime> && !Divides<FrameRate, FrameRate> && !Divides<FrameRate, TickTime>);
+static_assert(!Adds<TickTime, int> && !Adds<TickTime, std::int64_t> && !MultipliesInPlace<TickTime, TickTime>);
+// Every integer and floating type scales both.
+static_assert(kScales<TickTime, std::int64_t> && kScales<TickTime, std::uint64_t> && kScales<TickTime, long long> &&
+              kScales<TickTime, short> && kScales<TickTime, std::uint8_t> && kScales<TickTime, std::size_t> &&
+              kScales<TickTime, float> && kScales<TickTime, long double>);
+static_assert(kScales<FrameRate, std::int64_t> && kScales<FrameRate, std::uint64_t> && kScales<FrameRate, unsigned> &&
+              kScales<FrameRate, short> && kScales<FrameRate, std::size_t> && kScales<FrameRate, float>);
+// bool and characters have no operator of their own: they convert to int as they always have.
+static_assert((TickTime(3) * true).GetTicks() == 3 && (TickTime(2) * '\x03').GetTicks() == 6);
+// Products need no contract and stay constant expressions.
+static_assert((TickTime(-7) * std::int64_t{3}).GetTicks() == -21 && (TickTime(2) * 2.5f).GetTicks() == 5);
+static_assert((kFrameRate_Film48 / std::size_t{2}) == kFrameRate_Film24);
+
+// Every operator with a scalar of type I gives what the same operator gives with the int n.
+template <class I, class Value>
+void ExpectScalarsLikeInt(const Value& inValue, int inN) {
+    const auto v = static_cast<I>(inN);
+    EXPECT_EQ(inValue * v, inValue * inN);
+    EXPECT_EQ(inValue / v, inValue / inN);
+    Value product = inValue, quotient = inValue;
+    EXPECT_EQ(product *= v, inValue * inN);
+    EXPECT_EQ(quotient /= v, inValue / inN);
+}
+
+TEST(TickTime, EveryIntegerTypeGivesTheResultOfInt) {
+    const auto check = [](auto inZero) {
+        using I = decltype(inZero);
+        SCOPED_TRACE(typeid(I).name());
+        for (const int n : {1, 2, 3, 7, 100, 1000, -1, -2, -100}) {
+            if (!std::in_range<I>(n)) continue;
+            for (const std::int64_t ticks : {std::int64_t{-7}, std::int64_t{7}, kTicksPerSecond, kMin64, kMax64}) {
+                ExpectScalarsLikeInt<I>(TickTime(ticks), n);
+                ExpectScalarsLikeInt<I>(FrameRate(ticks), n);
+            }
+            ExpectScalarsLikeInt<I>(kFrameRate_VideoPAL, n);
+        }
+    };
+    check(std::int8_t{}), check(short{}), check(long{}), check(std::int64_t{});
+    check(std::uint8_t{}), check(static_cast<unsigned short>(0)), check(0u), check(0ul), check(std::uint64_t{});
+}
+
+TEST(TickTime, Unsigned64BitScalarsAreExact) {
+    constexpr std::uint64_t kMaxU = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
+    // A product wraps modulo 2^64 like every tick product; a quotient is exact, never negative-divisor.
+    EXPECT_EQ((TickTime(-1) * kMaxU).GetTicks(), 1);
+    EXPECT_EQ((TickTime(3) * kTwoTo63).GetTicks(), kMin64);
+    EXPECT_EQ((TickTime(-7) / std::uint64_t{2}).GetTicks(), -3);
+    EXPECT_EQ((TickTime(kMax64) / kTwoTo63).GetTicks(), 0);
+    EXPECT_EQ((TickTime(kMin64) / kTwoTo63).GetTicks(), -1);
+    EXPECT_EQ((TickTime(kMin64) / (kTwoTo63 + 1)).GetTicks(), 0);
+    EXPECT_EQ((TickTime(kMin64) / kMaxU).GetTicks(), 0);
+    EXPECT_EQ((TickTime(kMin64) / std::int64_t{-1}).GetTicks(), kMin64);  // wraps as for int
+
+    // The frame count ToFrame64 returns scales a frame duration directly.
+    const TickTime t(3 * kTicksPerSecond + 5);
+    EXPECT_EQ(TickTime(kFrameRate_VideoPAL.GetTicksPerFrame()) * t.ToFrame64(kFrameRate_VideoPAL),
+              TickTime(3 * kTicksPerSecond));
+}
+
+TEST(TickTime, FloatAndLongDoubleGoThroughDouble) {
+    const TickTime t(kTicksPerSecond + 3);
+    EXPECT_EQ(t * 0.5f, t * 0.5);
+    EXPECT_EQ(t / 4.0f, t / 4.0);
+    EXPECT_EQ(t * 0.1L, t * 0.1);
+    EXPECT_EQ(TickTime(kMax64) * 4.0f, TickTime(kMax64));                       // saturates
+    EXPECT_EQ(t * std::numeric_limits<float>::quiet_NaN(), TickTime(0));         // NaN gives 0
+}
+
+TEST(TickTime, ZeroDivisorOfEveryTypeReportsTheContract) {
+    TickTime t(42);
+    ExpectContract([&] { (void)(t / std::int64_t{0}); }, "inValue != 0", "kivmediatypes::TickTime::operator /");
+    ExpectContract([&] { (void)(t / std::size_t{0}); }, "inValue != 0", "kivmediatypes::TickTime::operator /");
+    ExpectContract([&] { (void)(t / 0.0f); }, "inValue != 0", "kivmediatypes::TickTime::operator /");
+    ExpectContract([&] { t /= short{0}; }, "inValue != 0", "kivmediatypes::TickTime::operator /=");
+    ExpectContract([&] { t /= std::uint64_t{0}; }, "inValue != 0", "kivmediatypes::TickTime::operator /=");
+    ExpectContract([&] { t /= 0.0L; }, "inValue != 0", "kivmediatypes::TickTime::operator /=");
+    EXPECT_EQ(t.GetTicks(), 42);
+}
+
+TEST(TickTime, Seconds) {
+    static_assert(TickTime(381024000000).GetSeconds() == 1.5);
+    EXPECT_EQ(kTime_Max.GetSeconds(), 360000.0);
+    EXPECT_EQ(TickTime(-kTicksPerSecond / 4).GetSeconds(), -0.25);
+    EXPECT_DOUBLE_EQ(TickTime(84672000000).GetSeconds(), 1.0 / 3.0);
+    EXPECT_EQ(kTime_Zero.GetSeconds(), 0.0);
 }

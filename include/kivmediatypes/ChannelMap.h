@@ -16,8 +16,9 @@
 #include <kivmediatypes/AudioChannelLayout.h>
 #include <kivmediatypes/Export.h>
 
+#include <kivcore/Allocator.h>
+
 #include <cstdint>
-#include <vector>
 
 namespace kivmediatypes {
 
@@ -27,8 +28,7 @@ public:
     ChannelMap() noexcept = default;
     ChannelMap(const ChannelMap&) = default;
     ChannelMap(ChannelMap&&) noexcept = default;
-    // Copies both lists before either changes: on an allocation failure the map is unchanged (a
-    // member-wise copy could leave the labels of one map beside the indices of the other).
+    // Copies the whole list before the map changes: on an allocation failure the map is unchanged.
     ChannelMap& operator=(const ChannelMap& inRHS);
     ChannelMap& operator=(ChannelMap&&) noexcept = default;
     // inCount unassigned entries, entry k holding label k of the default label sequence (L R C LFE
@@ -76,8 +76,16 @@ public:
     void SetDeviceChannelIndexForChannelLabel(AudioChannelLabel inLabel, int inIndex);
 
 private:
-    std::vector<AudioChannelLayout> mChannelLayouts;
-    std::vector<std::int32_t> mChannelIndices;
+    // One routing entry: a channel index and the labels carried on it.
+    struct Entry {
+        std::int32_t mIndex;
+        AudioChannelLayout mLayout;
+
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    using EntryList = kivcore::utility::SmallBlockAllocator::vector<Entry>;
+
+    EntryList mEntries;
 };
 
 }  // namespace kivmediatypes

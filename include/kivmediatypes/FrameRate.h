@@ -18,13 +18,18 @@
 #include <kivcore/Streams.h>
 
 #include <cstddef>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kivmediatypes {
+
+// Ticks per second: 2^12 · 3^4 · 5^6 · 7^2, divisible by every common video and audio rate.
+inline constexpr std::int64_t kTicksPerSecond = 254016000000;
 
 class FrameRate {
 public:
@@ -35,6 +40,9 @@ public:
     constexpr std::int64_t GetTicksPerFrame() const noexcept { return mTicksPerFrame; }
     // False for a zero duration and for kFrameRate_Zero.
     constexpr bool IsRate() const noexcept;
+    // Frames per second, 254016000000.0 ÷ double(ticks per frame): 25.0 for kFrameRate_VideoPAL,
+    // 29.97002997… for kFrameRate_VideoNTSC, 0.0 for kFrameRate_Zero, infinity for a zero duration.
+    constexpr double GetFramesPerSecond() const noexcept;
 
     // A faster rate: duration ÷ n, rounded toward zero. n must not be 0: a zero n reports the input
     // contract "inValue != 0" through the host's error and leaves the rate unchanged.
@@ -50,9 +58,30 @@ public:
     constexpr FrameRate operator/(double inValue) const noexcept;
     constexpr FrameRate& operator/=(double inValue) noexcept;
 
+    // The same operators for every other integer type (std::int64_t, unsigned, std::size_t, short, …)
+    // and for float and long double, each through one rule: the exact integer n (an unsigned 64-bit
+    // n above INT64_MAX included: the duration ÷ n is then 0 or -1) or the double of x. A zero n
+    // reports "inValue != 0" as for int.
+    template <detail::ScalarInteger I> FrameRate operator*(I inValue) const { return MultipliedBy(detail::Widen(inValue)); }
+    template <detail::ScalarInteger I> FrameRate& operator*=(I inValue) { return MultiplyBy(detail::Widen(inValue)); }
+    template <detail::ScalarInteger I> constexpr FrameRate operator/(I inValue) const noexcept;
+    template <detail::ScalarInteger I> constexpr FrameRate& operator/=(I inValue) noexcept { return *this = *this / inValue; }
+    template <std::floating_point F> constexpr FrameRate operator*(F inValue) const noexcept { return *this * static_cast<double>(inValue); }
+    template <std::floating_point F> constexpr FrameRate& operator*=(F inValue) noexcept { return *this = *this * inValue; }
+    template <std::floating_point F> constexpr FrameRate operator/(F inValue) const noexcept { return *this / static_cast<double>(inValue); }
+    template <std::floating_point F> constexpr FrameRate& operator/=(F inValue) noexcept { return *this = *this / inValue; }
+
     friend constexpr bool operator==(FrameRate, FrameRate) noexcept = default;
 
 private:
+    // The integer product rule: duration × the 64 bits of n, modulo 2^64 (an unsigned n keeps its bits).
+    constexpr FrameRate Slower(std::int64_t inValue) const noexcept;
+    // duration ÷ n rounded toward zero, with the input contract of operator * and operator *=.
+    KIVMT_API FrameRate MultipliedBy(std::int64_t inValue) const;
+    KIVMT_API FrameRate MultipliedBy(std::uint64_t inValue) const;
+    KIVMT_API FrameRate& MultiplyBy(std::int64_t inValue);
+    KIVMT_API FrameRate& MultiplyBy(std::uint64_t inValue);
+
     std::int64_t mTicksPerFrame = 0;
 };
 
@@ -180,12 +209,23 @@ constexpr bool FrameRate::IsRate() const noexcept {
     return mTicksPerFrame != 0 && mTicksPerFrame != 9223372036854775807;
 }
 
+constexpr double FrameRate::GetFramesPerSecond() const noexcept {
+    if (mTicksPerFrame == kFrameRate_Zero.mTicksPerFrame) return 0.0;
+    if (mTicksPerFrame == 0) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(kTicksPerSecond) / static_cast<double>(mTicksPerFrame);
+}
+
 constexpr FrameRate FrameRate::operator*(double inValue) const noexcept {
     return FrameRate(detail::TruncToInt64(static_cast<double>(mTicksPerFrame) / inValue));
 }
 constexpr FrameRate& FrameRate::operator*=(double inValue) noexcept { return *this = *this * inValue; }
-constexpr FrameRate FrameRate::operator/(int inValue) const noexcept {
+constexpr FrameRate FrameRate::Slower(std::int64_t inValue) const noexcept {
     return FrameRate(detail::WrapMul(mTicksPerFrame, inValue));
+}
+constexpr FrameRate FrameRate::operator/(int inValue) const noexcept { return Slower(inValue); }
+template <detail::ScalarInteger I>
+constexpr FrameRate FrameRate::operator/(I inValue) const noexcept {
+    return Slower(static_cast<std::int64_t>(inValue));
 }
 constexpr FrameRate& FrameRate::operator/=(int inValue) noexcept { return *this = *this / inValue; }
 constexpr FrameRate FrameRate::operator/(double inValue) const noexcept {

@@ -3,7 +3,7 @@
 // between a producer and a consumer by conversion cost, and buffer row and frame sizes.
 //
 //   PixelFormat f = kPixelFormat_BGRA_4444_8u;                  // FourCC "bgra", properties 0x40080
-//   f.mProperties.mAlpha;                                       // 1: straight alpha
+//   f.mProperties.mAlpha == kPixelFormatAlpha_Straight;         // true (the field holds 1)
 //   LookupPropertiesForName(PixelFormatName(0x61726762));       // 0x40080
 //   GuessNameForProperties(PixelFormatProperties(0x40080));     // 0x61726762 ("bgra")
 //   PixelConversionCost(kPixelFormat_UYVY_422_8u.mProperties,
@@ -39,6 +39,100 @@
 
 namespace kivmediatypes {
 
+// ---- Property values by name ----------------------------------------------------------------------
+// The fields of PixelFormatProperties hold small codes; these are their names. Compare and assign
+// them like numbers: p.mValidity == kPixelFormatValidity_Concrete, p.mAlpha = kPixelFormatAlpha_Ignored.
+
+// mValidity. 3 is not used.
+enum PixelFormatValidity : std::uint32_t {
+    kPixelFormatValidity_Invalid = 0,   // invalid or unknown
+    kPixelFormatValidity_Concrete = 1,  // a concrete format
+    kPixelFormatValidity_Any = 2,       // any format: a wildcard
+};
+
+// mDepth, the component depth. 6 and 7 are invalid depths.
+enum PixelFormatDepth : std::uint32_t {
+    kPixelFormatDepth_8 = 0,
+    kPixelFormatDepth_10 = 1,
+    kPixelFormatDepth_15 = 2,  // 15-bit values held in 16-bit words
+    kPixelFormatDepth_16 = 3,
+    kPixelFormatDepth_24 = 4,
+    kPixelFormatDepth_32 = 5,
+};
+
+// mAlpha. 4 to 7 are not used.
+enum PixelFormatAlpha : std::uint32_t {
+    kPixelFormatAlpha_None = 0,
+    kPixelFormatAlpha_Straight = 1,       // "A"
+    kPixelFormatAlpha_Premultiplied = 2,  // "P"
+    kPixelFormatAlpha_Ignored = 3,        // "X": a position whose content is ignored
+};
+
+// mSampling.
+enum PixelFormatSampling : std::uint32_t {
+    kPixelFormatSampling_4444 = 0,        // every pixel carries every component
+    kPixelFormatSampling_422 = 1,         // two pixels share one pair of colour-difference samples
+    kPixelFormatSampling_DV = 2,          // the eight DV formats
+    kPixelFormatSampling_420Planar = 3,   // the MPEG planar formats
+};
+
+// mFixedFormat. 13 and 14 are not used.
+enum PixelFormatFixedFormat : std::uint32_t {
+    kPixelFormatFixedFormat_None = 0,  // an ordinary uncompressed format
+    kPixelFormatFixedFormat_NTSCDV25 = 1,
+    kPixelFormatFixedFormat_PALDV25 = 2,
+    kPixelFormatFixedFormat_NTSCDV100_720p = 3,
+    kPixelFormatFixedFormat_PALDV100_720p = 4,
+    kPixelFormatFixedFormat_NTSCDV100_1080i = 5,
+    kPixelFormatFixedFormat_PALDV100_1080i = 6,
+    kPixelFormatFixedFormat_NTSCDV50 = 7,
+    kPixelFormatFixedFormat_PALDV50 = 8,
+    kPixelFormatFixedFormat_MPEG2FieldPlanar = 9,   // YUV 4:2:0, planar
+    kPixelFormatFixedFormat_MPEG2FramePlanar = 10,
+    kPixelFormatFixedFormat_MPEG4FieldPlanar = 11,
+    kPixelFormatFixedFormat_MPEG4FramePlanar = 12,
+    kPixelFormatFixedFormat_UnknownCompressed = 15,
+};
+
+// What a fixed-format code stands for, the one classification of mFixedFormat that every part of
+// the library uses.
+enum PixelFormatFixedKind : std::int32_t {
+    kPixelFormatFixedKind_Uncompressed = 0,       // code 0
+    kPixelFormatFixedKind_DV = 1,                 // codes 1 to 8: a fixed frame size
+    kPixelFormatFixedKind_Planar420 = 2,          // codes 9 to 12: YUV 4:2:0 MPEG pictures
+    kPixelFormatFixedKind_Unused = 3,             // codes 13 and 14, and anything above 15
+    kPixelFormatFixedKind_UnknownCompressed = 4,  // code 15
+};
+
+// ClassifyFixedFormat(kPixelFormat_PALDV50.mProperties.mFixedFormat) is kPixelFormatFixedKind_DV.
+constexpr PixelFormatFixedKind ClassifyFixedFormat(std::uint32_t inFixedFormat) noexcept;
+
+namespace detail {
+
+// The layout of the property word, written once (see the drawing above): each field's first bit and
+// the mask of its values. The bit fields below take their widths from it, both word conversions
+// are written with it, and it is checked to cover the 32 bits without gap or overlap.
+enum PixelFormatPropertyLayout : std::uint32_t {
+    kIsYUVShift = 0,         kIsYUVMask = 0x1,
+    kDepthShift = 1,         kDepthMask = 0x7,
+    kIsFloatShift = 4,       kIsFloatMask = 0x1,
+    kIs709Shift = 5,         kIs709Mask = 0x1,
+    kIsVideoRangeShift = 6,  kIsVideoRangeMask = 0x1,
+    kAlphaShift = 7,         kAlphaMask = 0x7,
+    kSamplingShift = 10,     kSamplingMask = 0x3,
+    kIsReversedShift = 12,   kIsReversedMask = 0x1,
+    kIsLinearShift = 13,     kIsLinearMask = 0x1,
+    kFixedFormatShift = 14,  kFixedFormatMask = 0xF,
+    kValidityShift = 18,     kValidityMask = 0x3,
+    kReservedShift = 20,     kReservedMask = 0xFFF,
+};
+
+constexpr unsigned PropertyWidth(PixelFormatPropertyLayout inMask) noexcept {
+    return static_cast<unsigned>(std::bit_width(std::uint32_t{inMask}));
+}
+
+}  // namespace detail
+
 // What a buffer holds, as named bit fields over one 32-bit word. Properties compare as whole words.
 struct PixelFormatProperties {
     // 0x3C000, the invalid properties: validity 0, fixed format 15.
@@ -53,32 +147,30 @@ struct PixelFormatProperties {
     }
 
     // 1: luma and colour differences (Y, U, V); 0: red, green, blue.
-    std::uint32_t mIsYUV : 1 = 0;
-    // Component depth: 0 8-bit, 1 10-bit, 2 15-bit (in 16-bit words), 3 16-bit, 4 24-bit, 5 32-bit;
-    // 6 and 7 are invalid.
-    std::uint32_t mDepth : 3 = 0;
+    std::uint32_t mIsYUV : detail::PropertyWidth(detail::kIsYUVMask) = 0;
+    // Component depth, a PixelFormatDepth: 8, 10, 15 (in 16-bit words), 16, 24 or 32 bits.
+    std::uint32_t mDepth : detail::PropertyWidth(detail::kDepthMask) = kPixelFormatDepth_8;
     // 1: floating-point components; 0: unsigned integers.
-    std::uint32_t mIsFloat : 1 = 0;
+    std::uint32_t mIsFloat : detail::PropertyWidth(detail::kIsFloatMask) = 0;
     // 1: BT.709 colour matrix; 0: BT.601. 0 for every RGB format of the table.
-    std::uint32_t mIs709 : 1 = 0;
+    std::uint32_t mIs709 : detail::PropertyWidth(detail::kIs709Mask) = 0;
     // 1: video (studio) range; 0: full range. 0 for every RGB format of the table.
-    std::uint32_t mIsVideoRange : 1 = 0;
-    // 0 no alpha, 1 straight, 2 premultiplied, 3 a position whose content is ignored.
-    std::uint32_t mAlpha : 3 = 0;
-    // 0 every pixel carries every component (4444), 1 4:2:2, 2 DV, 3 4:2:0 planar.
-    std::uint32_t mSampling : 2 = 0;
+    std::uint32_t mIsVideoRange : detail::PropertyWidth(detail::kIsVideoRangeMask) = 0;
+    // A PixelFormatAlpha: none, straight, premultiplied, or a position whose content is ignored.
+    std::uint32_t mAlpha : detail::PropertyWidth(detail::kAlphaMask) = kPixelFormatAlpha_None;
+    // A PixelFormatSampling: 4444, 4:2:2, DV or 4:2:0 planar.
+    std::uint32_t mSampling : detail::PropertyWidth(detail::kSamplingMask) = kPixelFormatSampling_4444;
     // 1: ARGB / AYUV order, and Y U Y V for 4:2:2; 0: BGRA / VUYA, and U Y V Y for 4:2:2.
-    std::uint32_t mIsReversed : 1 = 0;
+    std::uint32_t mIsReversed : detail::PropertyWidth(detail::kIsReversedMask) = 0;
     // 1: linear light, no transfer curve.
-    std::uint32_t mIsLinear : 1 = 0;
-    // 0 an ordinary uncompressed format; 1 NTSC DV 25, 2 PAL DV 25, 3 NTSC DV 100 720p, 4 PAL DV 100
-    // 720p, 5 NTSC DV 100 1080i, 6 PAL DV 100 1080i, 7 NTSC DV 50, 8 PAL DV 50; 9 to 12 the YUV 4:2:0
-    // MPEG-2 and MPEG-4 field and frame pictures, planar; 15 an unknown compressed format.
-    std::uint32_t mFixedFormat : 4 = 15;
-    // 0 invalid or unknown, 1 a concrete format, 2 any format (a wildcard), 3 not used.
-    std::uint32_t mValidity : 2 = 0;
+    std::uint32_t mIsLinear : detail::PropertyWidth(detail::kIsLinearMask) = 0;
+    // A PixelFormatFixedFormat: none for an ordinary uncompressed format, one of the DV formats or
+    // planar MPEG pictures, or an unknown compressed format; ClassifyFixedFormat tells them apart.
+    std::uint32_t mFixedFormat : detail::PropertyWidth(detail::kFixedFormatMask) = kPixelFormatFixedFormat_UnknownCompressed;
+    // A PixelFormatValidity: invalid, a concrete format, or any format.
+    std::uint32_t mValidity : detail::PropertyWidth(detail::kValidityMask) = kPixelFormatValidity_Invalid;
     // 0 in every format the library knows.
-    std::uint32_t mReserved : 12 = 0;
+    std::uint32_t mReserved : detail::PropertyWidth(detail::kReservedMask) = 0;
 };
 
 // The word accessors, defined here because the constants below are built with them.
@@ -86,22 +178,23 @@ static_assert(sizeof(PixelFormatProperties) == 4 && std::is_trivially_copyable_v
 
 constexpr PixelFormatProperties::PixelFormatProperties(std::uint32_t inWord) noexcept {
     if (std::is_constant_evaluated()) {
-        mIsYUV = inWord & 0x1u;
-        mDepth = (inWord >> 1) & 0x7u;
-        mIsFloat = (inWord >> 4) & 0x1u;
-        mIs709 = (inWord >> 5) & 0x1u;
-        mIsVideoRange = (inWord >> 6) & 0x1u;
-        mAlpha = (inWord >> 7) & 0x7u;
-        mSampling = (inWord >> 10) & 0x3u;
-        mIsReversed = (inWord >> 12) & 0x1u;
-        mIsLinear = (inWord >> 13) & 0x1u;
-        mFixedFormat = (inWord >> 14) & 0xFu;
-        mValidity = (inWord >> 18) & 0x3u;
+        using namespace detail;
+        mIsYUV = (inWord >> kIsYUVShift) & kIsYUVMask;
+        mDepth = (inWord >> kDepthShift) & kDepthMask;
+        mIsFloat = (inWord >> kIsFloatShift) & kIsFloatMask;
+        mIs709 = (inWord >> kIs709Shift) & kIs709Mask;
+        mIsVideoRange = (inWord >> kIsVideoRangeShift) & kIsVideoRangeMask;
+        mAlpha = (inWord >> kAlphaShift) & kAlphaMask;
+        mSampling = (inWord >> kSamplingShift) & kSamplingMask;
+        mIsReversed = (inWord >> kIsReversedShift) & kIsReversedMask;
+        mIsLinear = (inWord >> kIsLinearShift) & kIsLinearMask;
+        mFixedFormat = (inWord >> kFixedFormatShift) & kFixedFormatMask;
+        mValidity = (inWord >> kValidityShift) & kValidityMask;
 #if defined(__GNUC__) && !defined(__clang__)
 #  pragma GCC diagnostic push
 #  pragma GCC diagnostic ignored "-Wconversion"  // GCC does not see that 12 bits fit a 12-bit field
 #endif
-        mReserved = inWord >> 20;
+        mReserved = (inWord >> kReservedShift) & kReservedMask;
 #if defined(__GNUC__) && !defined(__clang__)
 #  pragma GCC diagnostic pop
 #endif
@@ -113,14 +206,37 @@ constexpr PixelFormatProperties::PixelFormatProperties(std::uint32_t inWord) noe
 
 constexpr std::uint32_t PixelFormatProperties::GetWord() const noexcept {
     if (std::is_constant_evaluated()) {
+        using namespace detail;
         // Fields narrower than int promote to int; shift them as unsigned words.
         using W = std::uint32_t;
-        return W{mIsYUV} | W{mDepth} << 1 | W{mIsFloat} << 4 | W{mIs709} << 5 | W{mIsVideoRange} << 6 |
-               W{mAlpha} << 7 | W{mSampling} << 10 | W{mIsReversed} << 12 | W{mIsLinear} << 13 |
-               W{mFixedFormat} << 14 | W{mValidity} << 18 | W{mReserved} << 20;
+        return W{mIsYUV} << kIsYUVShift | W{mDepth} << kDepthShift | W{mIsFloat} << kIsFloatShift |
+               W{mIs709} << kIs709Shift | W{mIsVideoRange} << kIsVideoRangeShift | W{mAlpha} << kAlphaShift |
+               W{mSampling} << kSamplingShift | W{mIsReversed} << kIsReversedShift |
+               W{mIsLinear} << kIsLinearShift | W{mFixedFormat} << kFixedFormatShift |
+               W{mValidity} << kValidityShift | W{mReserved} << kReservedShift;
     }
     return std::bit_cast<std::uint32_t>(*this);
 }
+
+namespace detail {
+// The layout tiles the word: every field starts where the one before it ends, the last ends at bit 32.
+consteval bool PropertyLayoutTilesTheWord() {
+    constexpr PixelFormatPropertyLayout kFields[][2] = {
+        {kIsYUVShift, kIsYUVMask},           {kDepthShift, kDepthMask},           {kIsFloatShift, kIsFloatMask},
+        {kIs709Shift, kIs709Mask},           {kIsVideoRangeShift, kIsVideoRangeMask}, {kAlphaShift, kAlphaMask},
+        {kSamplingShift, kSamplingMask},     {kIsReversedShift, kIsReversedMask}, {kIsLinearShift, kIsLinearMask},
+        {kFixedFormatShift, kFixedFormatMask}, {kValidityShift, kValidityMask}, {kReservedShift, kReservedMask},
+    };
+    std::uint32_t next = 0;
+    for (const auto& field : kFields) {
+        if (field[0] != next || ((field[1] + 1) & field[1]) != 0) return false;  // masks are 2^n − 1
+        next += PropertyWidth(field[1]);
+    }
+    return next == 32;
+}
+static_assert(PropertyLayoutTilesTheWord());
+static_assert(PixelFormatProperties(0xFFFFFFFFu).GetWord() == 0xFFFFFFFFu);
+}  // namespace detail
 
 // A format: its FourCC name and its properties. Equal when both fields are.
 struct PixelFormat {
@@ -253,6 +369,14 @@ KIVMT_API bool IsRectValidForFormat(PixelFormat inFormat, int inWidth, int inHei
 
 // ---------------------------------------------------------------------------------------------------
 // Implementation details.
+
+constexpr PixelFormatFixedKind ClassifyFixedFormat(std::uint32_t inFixedFormat) noexcept {
+    if (inFixedFormat == kPixelFormatFixedFormat_None) return kPixelFormatFixedKind_Uncompressed;
+    if (inFixedFormat <= kPixelFormatFixedFormat_PALDV50) return kPixelFormatFixedKind_DV;
+    if (inFixedFormat <= kPixelFormatFixedFormat_MPEG4FramePlanar) return kPixelFormatFixedKind_Planar420;
+    if (inFixedFormat == kPixelFormatFixedFormat_UnknownCompressed) return kPixelFormatFixedKind_UnknownCompressed;
+    return kPixelFormatFixedKind_Unused;
+}
 
 namespace detail {
 // A FourCC whose first character (least significant byte) is '@' or '_' names a custom format.

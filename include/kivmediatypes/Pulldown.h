@@ -22,8 +22,6 @@
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/TickTime.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace kivmediatypes {
@@ -52,49 +50,5 @@ enum PulldownCadence : std::int32_t {
 // group before group 0). Allocates nothing.
 KIVMT_API TickTime MapPulldownFrameTo2997Frame(TickTime inFilmTime, FrameRate inVideoRate, PulldownCadence inCadence,
                                                bool& outSplit);
-
-// ---------------------------------------------------------------------------------------------------
-// Implementation details.
-
-namespace detail {
-
-// For each phase, the position within a group of five video frames of film frames 0 to 3 of a group
-// of four; the position missing from a row is the split frame without a film frame of its own.
-inline constexpr std::array<std::array<std::int32_t, 4>, 5> kPulldownPositions = {{
-    {0, 1, 3, 4},  // phase 0: 2 left out
-    {0, 2, 3, 4},  // phase 1: 1 left out
-    {1, 2, 3, 4},  // phase 2: 0 left out
-    {0, 1, 2, 3},  // phase 3: 4 left out
-    {0, 1, 2, 4},  // phase 4: 3 left out
-}};
-
-struct PulldownCadenceRow {
-    std::int32_t mPhase;
-    bool mReportsSplit;
-};
-
-// Indexed by cadence value; row 0 stands for every value outside 1 to 10 and maps like WWSSW.
-inline constexpr std::array<PulldownCadenceRow, 11> kPulldownCadences = {{
-    {0, true},                                                     // any other value
-    {1, true}, {2, true}, {3, true}, {4, true}, {0, true},        // WSSWW SSWWW SWWWS WWWSS WWSSW
-    {4, false}, {0, false}, {1, false}, {2, false}, {3, false},   // WWWSW WWSWW WSWWW SWWWW WWWWS
-}};
-
-// Each row lists four distinct positions in increasing order, so exactly one position is left out.
-consteval bool PulldownTableIsValid() {
-    for (const auto& row : kPulldownPositions) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i] < 0 || row[i] > 4 || (i > 0 && row[i] <= row[i - 1])) return false;
-        }
-    }
-    for (const PulldownCadenceRow& c : kPulldownCadences) {
-        if (c.mPhase < 0 || c.mPhase >= static_cast<std::int32_t>(kPulldownPositions.size())) return false;
-    }
-    return kPulldownCadences[kPulldownCadence_WWSSW].mPhase == kPulldownCadences[0].mPhase &&
-           kPulldownCadences[kPulldownCadence_WWSSW].mReportsSplit == kPulldownCadences[0].mReportsSplit;
-}
-static_assert(PulldownTableIsValid());
-
-}  // namespace detail
 
 }  // namespace kivmediatypes

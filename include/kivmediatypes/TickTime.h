@@ -3,6 +3,7 @@
 //   TickTime t(381024000000);                 // 1.5 seconds
 //   t.AlignToFrame(kFrameRate_VideoPAL);      // 1.48 s, the start of frame 37
 //   t.ToFrame64(kFrameRate_VideoPAL);         // 37
+//   t.GetSeconds();                           // 1.48
 //   std::cout << t;                           // "1.48"
 //
 // 254016000000 = 2^12 · 3^4 · 5^6 · 7^2 divides evenly by every common video and audio rate, so frame
@@ -24,12 +25,13 @@
 #include <kivmediatypes/detail/Arithmetic.h>
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <ostream>
 
 namespace kivmediatypes {
 
-inline constexpr std::int64_t kTicksPerSecond = 254016000000;
+// kTicksPerSecond, 254016000000, is declared with FrameRate.
 
 class TickTime {
 public:
@@ -37,6 +39,10 @@ public:
     constexpr explicit TickTime(std::int64_t inTicks) noexcept : mTicks(inTicks) {}
 
     constexpr std::int64_t GetTicks() const noexcept { return mTicks; }
+    // The time in seconds, double(ticks) ÷ 254016000000.0: 1.5 for 381024000000 ticks.
+    constexpr double GetSeconds() const noexcept {
+        return static_cast<double>(mTicks) / static_cast<double>(kTicksPerSecond);
+    }
 
     constexpr TickTime operator+(TickTime inRHS) const noexcept { return TickTime(detail::WrapAdd(mTicks, inRHS.mTicks)); }
     constexpr TickTime& operator+=(TickTime inRHS) noexcept { mTicks = detail::WrapAdd(mTicks, inRHS.mTicks); return *this; }
@@ -45,11 +51,9 @@ public:
     constexpr TickTime operator-() const noexcept { return TickTime(detail::WrapNeg(mTicks)); }
 
     // ticks × n; an int is sign-extended, an unsigned zero-extended.
-    constexpr TickTime operator*(int inValue) const noexcept { return TickTime(detail::WrapMul(mTicks, inValue)); }
+    constexpr TickTime operator*(int inValue) const noexcept { return Times(inValue); }
     constexpr TickTime& operator*=(int inValue) noexcept { return *this = *this * inValue; }
-    constexpr TickTime operator*(unsigned int inValue) const noexcept {
-        return TickTime(detail::WrapMul(mTicks, static_cast<std::int64_t>(inValue)));
-    }
+    constexpr TickTime operator*(unsigned int inValue) const noexcept { return Times(inValue); }
     constexpr TickTime& operator*=(unsigned int inValue) noexcept { return *this = *this * inValue; }
     // truncate(double(ticks) × x), saturating; NaN gives 0.
     constexpr TickTime operator*(double inValue) const noexcept {
@@ -68,6 +72,22 @@ public:
     KIVMT_API TickTime& operator/=(double inValue);
     // The ratio of two times as a double; a zero divisor violates "inRHS.mTicks != 0".
     KIVMT_API double operator/(const TickTime& inRHS) const;
+
+    // The same operators for every other integer type (std::int64_t — what ToFrame64 returns —,
+    // std::size_t, long, short, …) and for float and long double, each through one rule: the exact
+    // integer n, or the double of x. A product wraps modulo 2^64 (an unsigned 64-bit n keeps its
+    // bits); a quotient is exact for every n (÷ an unsigned n above INT64_MAX gives 0, or -1 for
+    // INT64_MIN ÷ 2^63); a zero n reports "inValue != 0" as for int.
+    template <detail::ScalarInteger I> constexpr TickTime operator*(I inValue) const noexcept {
+        return Times(static_cast<std::int64_t>(inValue));
+    }
+    template <detail::ScalarInteger I> constexpr TickTime& operator*=(I inValue) noexcept { return *this = *this * inValue; }
+    template <detail::ScalarInteger I> TickTime operator/(I inValue) const { return DividedBy(detail::Widen(inValue)); }
+    template <detail::ScalarInteger I> TickTime& operator/=(I inValue) { return DivideBy(detail::Widen(inValue)); }
+    template <std::floating_point F> constexpr TickTime operator*(F inValue) const noexcept { return *this * static_cast<double>(inValue); }
+    template <std::floating_point F> constexpr TickTime& operator*=(F inValue) noexcept { return *this = *this * inValue; }
+    template <std::floating_point F> TickTime operator/(F inValue) const { return *this / static_cast<double>(inValue); }
+    template <std::floating_point F> TickTime& operator/=(F inValue) { return *this /= static_cast<double>(inValue); }
 
     // Negates a negative time in place; the most negative tick count stays as it is.
     constexpr TickTime& Abs() noexcept {
@@ -96,6 +116,14 @@ public:
     friend constexpr std::strong_ordering operator<=>(TickTime, TickTime) noexcept = default;
 
 private:
+    // The integer product rule: ticks × the 64 bits of n, modulo 2^64.
+    constexpr TickTime Times(std::int64_t inValue) const noexcept { return TickTime(detail::WrapMul(mTicks, inValue)); }
+    // ticks ÷ n rounded toward zero, with the input contract of operator / and operator /=.
+    KIVMT_API TickTime DividedBy(std::int64_t inValue) const;
+    KIVMT_API TickTime DividedBy(std::uint64_t inValue) const;
+    KIVMT_API TickTime& DivideBy(std::int64_t inValue);
+    KIVMT_API TickTime& DivideBy(std::uint64_t inValue);
+
     std::int64_t mTicks = 0;
 };
 

@@ -3,8 +3,10 @@
 // double-to-integer conversion (NaN gives 0). Not part of the public interface.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace kivmediatypes::detail {
 
@@ -23,6 +25,12 @@ constexpr std::int64_t WrapNeg(std::int64_t a) noexcept {
 // a / b rounded toward zero; b must not be 0. INT64_MIN / -1 wraps to INT64_MIN.
 constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) noexcept {
     return b == -1 ? WrapNeg(a) : a / b;
+}
+// a / b rounded toward zero for an unsigned b, exact for every b (b must not be 0): a divisor above
+// INT64_MAX gives 0, except INT64_MIN / 2^63, which is -1.
+constexpr std::int64_t DivTruncUnsigned(std::int64_t a, std::uint64_t b) noexcept {
+    if (b <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return a / static_cast<std::int64_t>(b);
+    return a == std::numeric_limits<std::int64_t>::min() && b == 0x8000000000000000u ? -1 : 0;
 }
 // a / b rounded toward negative infinity; b must be positive.
 constexpr std::int64_t DivFloor(std::int64_t a, std::int64_t b) noexcept {
@@ -71,6 +79,25 @@ constexpr bool CheckedMul(std::int64_t a, std::int64_t b, std::int64_t& outProdu
     outProduct = a * b;
     return true;
 #endif
+}
+
+// The integer types the scalar operators of TickTime and FrameRate take: every standard and extended
+// integer of at most 64 bits. bool and the character types are not numbers and are left out; an
+// argument of such a type still converts to int (or unsigned int) as it always has.
+template <class T>
+concept ScalarInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                        !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
+                        !std::same_as<T, char32_t> && sizeof(T) <= sizeof(std::int64_t);
+
+// An integer widened to 64 bits without changing its value: signed types to int64, unsigned ones to
+// uint64.
+template <ScalarInteger T>
+constexpr auto Widen(T inValue) noexcept {
+    if constexpr (std::is_signed_v<T>) {
+        return static_cast<std::int64_t>(inValue);
+    } else {
+        return static_cast<std::uint64_t>(inValue);
+    }
 }
 
 }  // namespace kivmediatypes::detail
