@@ -9,6 +9,7 @@
 #include <kivcore/Threads.h>
 
 #include <csignal>
+#include <cstdint>
 
 namespace kivmediatypes {
 namespace detail {
@@ -35,16 +36,27 @@ void ReportInputContractViolation(const char* inCondition, const char* inFile, c
 
 }  // namespace detail
 
+namespace {
+
+// The count wraps like the tick arithmetic (two's complement) instead of overflowing: a host that
+// initializes more than 2^31 times without terminating sees a wrapped count, never undefined behaviour.
+constexpr std::int32_t StepCount(std::int32_t inCount, std::uint32_t inStep) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(inCount) + inStep);
+}
+static_assert(StepCount(2147483647, 1u) == -2147483647 - 1 && StepCount(0, ~0u) == -1 && StepCount(-1, 1u) == 0);
+
+}  // namespace
+
 void Initialize() {
     detail::ProcessState& state = detail::GetProcessState();
     const kivcore::threads::RecursiveMutexLock lock(state.mModuleLock, "kivmediatypes::Initialize");
-    ++state.mStartupCount;
+    state.mStartupCount = StepCount(state.mStartupCount, 1u);
 }
 
 void Terminate() {
     detail::ProcessState& state = detail::GetProcessState();
     const kivcore::threads::RecursiveMutexLock lock(state.mModuleLock, "kivmediatypes::Terminate");
-    --state.mStartupCount;
+    state.mStartupCount = StepCount(state.mStartupCount, ~0u);
 }
 
 std::int32_t GetStartupCount() {
