@@ -295,3 +295,106 @@ inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDispl
 }
 
 }  // namespace kivmediatypes::detail
+
+// ---------------------------------------------------------------------------------------------------
+// Timecode formats: the same label arithmetic with the labels per second N and the dropped labels D
+// known at run time. For the formats of the fixed-rate modes it gives what the modes give.
+
+namespace kivmediatypes::detail {
+
+struct FormatCounts {
+    std::uint64_t mNominalFps;
+    std::uint64_t mDropped;
+    std::uint64_t mFramesPerTenthMinute;  // 60 N
+    std::uint64_t mFramesPerMinute;       // 60 N - D
+    std::uint64_t mFramesPerTenMinutes;   // 600 N - 9 D
+    std::uint64_t mFramesPerHour;         // labels of an hour
+};
+
+constexpr FormatCounts CountsOf(const TimecodeFormat& inFormat) noexcept {
+    const std::uint64_t n = inFormat.mNominalFps;
+    const std::uint64_t d = inFormat.mDroppedLabels;
+    const std::uint64_t ten = d != 0 ? 600 * n - 9 * d : 600 * n;
+    return {n, d, 60 * n, 60 * n - d, ten, 6 * ten};
+}
+
+static_assert(CountsOf(kTimecodeFormat_2997Drop).mFramesPerTenMinutes == kDropFrame2997.mFramesPerTenMinutes &&
+              CountsOf(kTimecodeFormat_5994Drop).mFramesPerHour == kDropFrame5994.mFramesPerHour &&
+              CountsOf(kTimecodeFormat_11988Drop).mFramesPerTenMinutes == 71928);
+
+// The fields of frame n (hours not wrapped).
+constexpr HMSFFields SplitFrameNumber(std::uint64_t n, const FormatCounts& c) noexcept {
+    HMSFFields out;
+    if (c.mDropped == 0) {
+        const std::uint64_t seconds = n / c.mNominalFps;
+        out.mFrames = n - seconds * c.mNominalFps;
+        out.mHours = seconds / 3600;
+        out.mMinutes = seconds / 60 % 60;
+        out.mSeconds = seconds % 60;
+        return out;
+    }
+    const std::uint64_t blocks = n / c.mFramesPerTenMinutes;
+    const std::uint64_t j = n - blocks * c.mFramesPerTenMinutes;
+    const std::uint64_t minute = j >= c.mDropped ? (j - c.mDropped) / c.mFramesPerMinute : 0;
+    const std::uint64_t label = j + c.mDropped * minute;
+    const std::uint64_t second = label / c.mNominalFps;
+    out.mHours = blocks / 6;
+    out.mMinutes = 10 * (blocks % 6) + minute;
+    out.mSeconds = second - 60 * minute;
+    out.mFrames = label - c.mNominalFps * second;
+    return out;
+}
+
+// The frame of a label (minutes and seconds below 60, frames below N), wrapping beyond 64 bits; the
+// skipped labels of a dropped minute name the frames just before its first, as in DropFrameNumber.
+constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f,
+                                      const FormatCounts& c) noexcept {
+    if (c.mDropped == 0) return ((h * 60 + m) * 60 + s) * c.mNominalFps + f;
+    std::uint64_t n = h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes;
+    const std::uint64_t units = m % 10;
+    if (units == 0) return n + s * c.mNominalFps + f;
+    n += (units - 1) * c.mFramesPerMinute + c.mFramesPerTenthMinute;
+    if (s > 0) return n + (s - 1) * c.mNominalFps + (c.mNominalFps - c.mDropped) + f;
+    if (f == 0) return n;
+    return n + f - c.mDropped;
+}
+
+// A time split in a format: the fields of its frame count's magnitude. Drop-frame formats take the
+// sign of the time, the others that of the frame count, as the modes do.
+constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat, bool inWrapHours) noexcept {
+    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
+    const std::int64_t count = inTicks / tpf;
+    HMSFFields out = SplitFrameNumber(UnsignedAbs(count), CountsOf(inFormat));
+    if (inWrapHours) out.mHours %= 24;
+    out.mNegative = inFormat.mDroppedLabels != 0 ? inTicks < 0 : count < 0;
+    return out;
+}
+
+// Fields joined in a format the lenient way: frames carry by N, seconds into minutes, minutes into
+// hours, hours wrap at 24.
+constexpr std::int64_t JoinInFormat(const HMSFFields& inFields, const TimecodeFormat& inFormat) noexcept {
+    const FormatCounts c = CountsOf(inFormat);
+    std::uint64_t frames = inFields.mFrames;
+    std::uint64_t carried = 0;
+    if (frames >= c.mNominalFps) {
+        carried = frames / c.mNominalFps;
+        frames %= c.mNominalFps;
+    }
+    const std::uint64_t second = SecondOfDay(inFields, carried);
+    const std::uint64_t frame = FrameNumberOf(second / 3600, second / 60 % 60, second % 60, frames, c);
+    const std::int64_t ticks = WrapMul(static_cast<std::int64_t>(frame), inFormat.mRate.GetTicksPerFrame());
+    return inFields.mNegative ? WrapNeg(ticks) : ticks;
+}
+
+// The format a fixed-rate mode (milliseconds included) counts in; false for the others.
+constexpr bool FixedFormatOf(TimeDisplay inMode, TimecodeFormat& outFormat) noexcept {
+    const TimeDisplayRow* row = FindTimeDisplayRow(inMode);
+    if (row == nullptr || row->mRate != TimeDisplayRate::kFixed) return false;
+    const std::uint32_t dropped = inMode == kTimeDisplay_2997DropTimecode   ? 2
+                                  : inMode == kTimeDisplay_5994DropTimecode ? 4
+                                                                            : 0;
+    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), dropped};
+    return true;
+}
+
+}  // namespace kivmediatypes::detail

@@ -128,5 +128,8 @@ KIVMT_API kivcore::UTF16String AudioChannelConfigurationDescription(const AudioC
 // mnemonic names and abbreviations of the channel labels. The span and its strings are constant data
 // of the library.
 KIVMT_API std::span<const char* const> AllDescriptionKeys() noexcept;
+// Every localization key of the library: those of AllDescriptionKeys(), then the keys of the other
+// localized texts (the names of timecode formats, the reasons of the strict timecode parser).
+KIVMT_API std::span<const char* const> AllLocalizationKeys() noexcept;
 
 }  // namespace kivmediatypes

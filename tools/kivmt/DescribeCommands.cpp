@@ -164,7 +164,7 @@ int RunDescribe(const Args& inArgs) {
 
 int RunKeys(const Args& inArgs) {
     inArgs.ExpectPositional(0, 0, "no arguments, e.g. kivmt keys");
-    const std::span<const char* const> keys = AllDescriptionKeys();
+    const std::span<const char* const> keys = AllLocalizationKeys();
     if (inArgs.Json()) {
         std::cout << "[";
         for (std::size_t i = 0; i < keys.size(); ++i) std::cout << (i == 0 ? "\n  " : ",\n  ") << JsonString(keys[i]);

@@ -1,0 +1,350 @@
+// The strict timecode parser: the text a user typed, read exactly as the mode writes it, or refused
+// with the reason and the place. One reader serves UTF-16 and UTF-8 text in place; nothing is
+// allocated and nothing throws. Accepted text reads as the lenient parser reads it, because the
+// fields are joined by the same functions.
+#include <kivmediatypes/Timecode.h>
+
+#include "TimecodeArithmetic.h"
+#include "TimecodeText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace kivmediatypes {
+namespace {
+
+using detail::HMSFFields;
+
+constexpr std::uint64_t kInt64Max = detail::kInt64Max;
+
+enum class Kind : std::uint8_t { kFields, kFrames, kFeet };
+
+// What the text of a mode or format looks like, and how its fields become a time.
+struct Grammar {
+    Kind mKind = Kind::kFields;
+    std::uint64_t mFrameLimit = 0;  // frames (or frames of a foot) below this
+    std::uint32_t mDropped = 0;     // drop-frame labels skipped per dropped minute
+    bool mDropSeparator = false;    // ";" before the frames
+    bool mMilliseconds = false;     // "." before the frames
+    FrameRate mRate;                // the rate of frame counts and of the result's frame number
+    TimecodeFormat mFormat;         // the label arithmetic (fields)
+    // Fields: the mode (the fields join through the mode's own functions); or none for a format.
+    bool mHasMode = false;
+    TimeDisplay mMode = kTimeDisplay_FromFrameRate;
+};
+
+struct Field {
+    std::size_t mBegin;
+    std::size_t mEnd;
+    std::uint64_t mValue;
+};
+
+constexpr std::uint32_t Clamp32(std::size_t inValue) noexcept {
+    return static_cast<std::uint32_t>(std::min<std::size_t>(inValue, std::numeric_limits<std::uint32_t>::max()));
+}
+
+TimecodeParseResult Error(TimecodeError inError, std::size_t inOffset, std::size_t inLength, std::uint64_t inLimit = 0) noexcept {
+    TimecodeParseResult result;
+    result.mError = inError;
+    result.mOffset = Clamp32(inOffset);
+    result.mLength = Clamp32(std::min(inLength, std::numeric_limits<std::uint32_t>::max() - static_cast<std::size_t>(result.mOffset)));
+    result.mLimit = inLimit;
+    return result;
+}
+
+// The code units of the character at p: a UTF-16 surrogate pair, or a UTF-8 lead byte with its
+// continuation bytes (one unit for a unit that starts no character).
+template <typename CharT>
+std::size_t CharacterLength(const CharT* p, const CharT* inEnd) noexcept {
+    const auto u = static_cast<std::make_unsigned_t<CharT>>(*p);
+    if constexpr (std::is_same_v<CharT, char16_t>) {
+        return u >= 0xD800 && u <= 0xDBFF && p + 1 != inEnd && p[1] >= 0xDC00 && p[1] <= 0xDFFF ? 2 : 1;
+    } else {
+        const std::size_t expected = u >= 0xF0 && u < 0xF8 ? 4 : u >= 0xE0 && u < 0xF0 ? 3 : u >= 0xC0 && u < 0xE0 ? 2 : 1;
+        std::size_t n = 1;
+        while (n < expected && p + n != inEnd && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
+        return n;
+    }
+}
+
+template <typename CharT>
+constexpr bool IsWhiteSpace(CharT c) noexcept {
+    return c == CharT(' ') || c == CharT('\t') || c == CharT('\r') || c == CharT('\n');
+}
+
+// The frame a lenient reading gives to a skipped label, written as its label ("00;01;00;02").
+void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
+    const std::int64_t count = inTicks / inFormat.mRate.GetTicksPerFrame();
+    HMSFFields fields = detail::SplitFrameNumber(detail::UnsignedAbs(count), detail::CountsOf(inFormat));
+    fields.mNegative = count < 0;
+    char buffer[detail::kMaxDurationLength];
+    const char* end = detail::WriteDuration(buffer, fields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof ioResult.mLabel - 1);
+    std::memcpy(ioResult.mLabel, buffer, length);
+    ioResult.mLabel[length] = '\0';
+}
+
+// The ticks of non-negative fields (minutes, seconds and frames in range), hours not wrapped; false
+// beyond the tick range.
+bool JoinStrict(const Grammar& inGrammar, HMSFFields inFields, std::int64_t& outTicks) noexcept {
+    using Wide = unsigned __int128;
+    if (inGrammar.mHasMode) {
+        const auto join = [&](const HMSFFields& f) {
+            return static_cast<std::uint64_t>(detail::JoinTime(f, inGrammar.mRate, inGrammar.mMode).GetTicks());
+        };
+        if (inFields.mHours < 24) {
+            outTicks = static_cast<std::int64_t>(join(inFields));
+            return true;
+        }
+        // Whole days beyond the wrap, each 24 of the mode's label hours.
+        const std::uint64_t extra = inFields.mHours - inFields.mHours % 24;
+        inFields.mHours %= 24;
+        HMSFFields hour;
+        hour.mHours = 1;
+        const Wide total = Wide{join(inFields)} + Wide{extra} * Wide{join(hour)};
+        if (total > kInt64Max) return false;
+        outTicks = static_cast<std::int64_t>(total);
+        return true;
+    }
+    const detail::FormatCounts c = detail::CountsOf(inGrammar.mFormat);
+    const auto tpf = static_cast<std::uint64_t>(inGrammar.mFormat.mRate.GetTicksPerFrame());
+    const Wide within = Wide{detail::FrameNumberOf(0, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, c)};
+    const Wide total = (Wide{inFields.mHours} * Wide{c.mFramesPerHour} + within) * Wide{tpf};
+    if (total > kInt64Max) return false;
+    outTicks = static_cast<std::int64_t>(total);
+    return true;
+}
+
+template <typename CharT>
+TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Grammar& inGrammar,
+                              TimecodeParseOptions inOptions) noexcept {
+    static constexpr CharT kNoText[1] = {};
+    const CharT* const text = inText != nullptr ? inText : kNoText;
+    std::size_t begin = 0, end = inText != nullptr ? inSize : 0;
+    if ((inOptions & kTimecodeParse_WhiteSpace) != 0) {
+        while (begin != end && IsWhiteSpace(text[begin])) ++begin;
+        while (end != begin && IsWhiteSpace(text[end - 1])) --end;
+    }
+    if (begin == end) return Error(kTimecodeError_Empty, 0, inText != nullptr ? inSize : 0);
+
+    bool negative = false;
+    std::size_t i = begin;
+    if (text[i] == CharT('-') || text[i] == CharT('+')) {
+        if ((inOptions & kTimecodeParse_Sign) == 0) return Error(kTimecodeError_Sign, i, 1);
+        negative = text[i] == CharT('-');
+        ++i;
+    }
+
+    // Fields of digits between separators.
+    const std::size_t maxFields = inGrammar.mKind == Kind::kFields ? 4 : inGrammar.mKind == Kind::kFeet ? 2 : 1;
+    Field fields[4];
+    CharT separators[3] = {};
+    std::size_t separatorAt[3] = {};
+    std::size_t count = 0;
+    bool open = false;
+    bool overflow = false;
+    const auto close = [&]() -> bool {
+        open = false;
+        return !overflow;
+    };
+    for (; i != end; ++i) {
+        const CharT c = text[i];
+        if (detail::IsDigit(c)) {
+            if (!open) {
+                fields[count++] = {i, i, 0};
+                open = true;
+                overflow = false;
+            }
+            Field& f = fields[count - 1];
+            const auto digit = static_cast<std::uint64_t>(c - CharT('0'));
+            if (f.mValue > (kInt64Max - digit) / 10) overflow = true;
+            else f.mValue = f.mValue * 10 + digit;
+            f.mEnd = i + 1;
+            continue;
+        }
+        const bool isSeparator = detail::IsFeetSeparator(c);
+        if (!isSeparator && c != CharT('-')) return Error(kTimecodeError_Character, i, CharacterLength(text + i, text + end));
+        if (open && !close()) return Error(kTimecodeError_NumberTooLarge, fields[count - 1].mBegin,
+                                              fields[count - 1].mEnd - fields[count - 1].mBegin);
+        const bool belongs = inGrammar.mKind == Kind::kFeet ? c == CharT('+')
+                             : inGrammar.mKind == Kind::kFields ? detail::IsFieldSeparator(c)
+                                                                : false;
+        if (c == CharT('-') || (c == CharT('+') && inGrammar.mKind != Kind::kFeet)) return Error(kTimecodeError_Sign, i, 1);
+        if (!belongs) return Error(kTimecodeError_Separator, i, 1);
+        // A separator needs a field before it.
+        if (count == 0 || fields[count - 1].mEnd != i) return Error(kTimecodeError_Separator, i, 1);
+        if (count == maxFields) return Error(kTimecodeError_TooManyFields, i, end - i);
+        separators[count - 1] = c;
+        separatorAt[count - 1] = i;
+    }
+    if (open && !close()) {
+        return Error(kTimecodeError_NumberTooLarge, fields[count - 1].mBegin, fields[count - 1].mEnd - fields[count - 1].mBegin);
+    }
+    if (count < maxFields || fields[count - 1].mEnd != end) return Error(kTimecodeError_TooFewFields, end, 0);
+
+    const auto fieldError = [&](TimecodeError inError, const Field& inField, std::uint64_t inLimit) {
+        return Error(inError, inField.mBegin, inField.mEnd - inField.mBegin, inLimit);
+    };
+    const auto outOfRange = [&](const Field& inFirst, const Field& inLast) {
+        return Error(kTimecodeError_TimeOutOfRange, inFirst.mBegin, inLast.mEnd - inFirst.mBegin);
+    };
+    const auto finish = [&](std::int64_t inTicks) {
+        TimecodeParseResult result;
+        result.mTime = TickTime(negative ? detail::WrapNeg(inTicks) : inTicks);
+        result.mFrame = result.mTime.ToFrame64(inGrammar.mRate);
+        return result;
+    };
+
+    if (inGrammar.mKind == Kind::kFrames) {
+        std::int64_t ticks = 0;
+        if (!detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue), inGrammar.mRate.GetTicksPerFrame(), ticks)) {
+            return outOfRange(fields[0], fields[0]);
+        }
+        return finish(ticks);
+    }
+    if (inGrammar.mKind == Kind::kFeet) {
+        if (fields[1].mValue >= inGrammar.mFrameLimit) {
+            return fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit);
+        }
+        // The lenient reading counts in 32 bits.
+        const std::uint64_t perFoot = inGrammar.mFrameLimit;
+        std::int64_t ticks = 0;
+        if (fields[0].mValue > (static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) - fields[1].mValue) / perFoot ||
+            !detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue * perFoot + fields[1].mValue),
+                                inGrammar.mRate.GetTicksPerFrame(), ticks)) {
+            return outOfRange(fields[0], fields[1]);
+        }
+        return finish(ticks);
+    }
+
+    // Separators: ":" (or ";" with the option) between hours, minutes and seconds; before the frames
+    // "." in milliseconds, ";" in drop-frame (or ":" with the option), ":" otherwise.
+    const bool either = (inOptions & kTimecodeParse_EitherSeparator) != 0;
+    for (std::size_t s = 0; s < 3; ++s) {
+        const CharT c = separators[s];
+        bool ok = false;
+        if (s == 2 && inGrammar.mMilliseconds) ok = c == CharT('.');
+        else if (c == CharT('.')) ok = false;
+        else if (either) ok = true;
+        else if (s == 2) ok = (c == CharT(';')) == inGrammar.mDropSeparator;
+        else ok = c == CharT(':') || (inGrammar.mDropSeparator && c == CharT(';'));
+        if (!ok) return Error(kTimecodeError_Separator, separatorAt[s], 1);
+    }
+    if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
+        return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
+    }
+    if (fields[1].mValue >= 60) return fieldError(kTimecodeError_MinutesOutOfRange, fields[1], 60);
+    if (fields[2].mValue >= 60) return fieldError(kTimecodeError_SecondsOutOfRange, fields[2], 60);
+    if (fields[3].mValue >= inGrammar.mFrameLimit) {
+        return fieldError(kTimecodeError_FramesOutOfRange, fields[3], inGrammar.mFrameLimit);
+    }
+    HMSFFields hmsf;
+    hmsf.mHours = fields[0].mValue;
+    hmsf.mMinutes = fields[1].mValue;
+    hmsf.mSeconds = fields[2].mValue;
+    hmsf.mFrames = fields[3].mValue;
+    std::int64_t ticks = 0;
+    if (!JoinStrict(inGrammar, hmsf, ticks)) return outOfRange(fields[0], fields[3]);
+    if (inGrammar.mDropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < inGrammar.mDropped) {
+        TimecodeParseResult result = fieldError(kTimecodeError_DroppedLabel, fields[3], 0);
+        WriteLabel(result, negative ? detail::WrapNeg(ticks) : ticks, inGrammar.mFormat);
+        return result;
+    }
+    return finish(ticks);
+}
+
+// The grammar of a mode at the caller's rate; false for a mode without a usable rate.
+bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexcept {
+    const TimeDisplay mode = detail::ResolveMode(inMode, inRate);
+    outGrammar.mRate = inRate;
+    const bool callerRate = inRate.IsRate() && inRate.GetTicksPerFrame() > 0;
+    if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) {
+        outGrammar.mKind = mode == kTimeDisplay_Frames ? Kind::kFrames : Kind::kFeet;
+        outGrammar.mFrameLimit = static_cast<std::uint64_t>(detail::FramesPerFoot(mode));
+        return callerRate;
+    }
+    outGrammar.mKind = Kind::kFields;
+    outGrammar.mHasMode = true;
+    outGrammar.mMode = mode;
+    outGrammar.mMilliseconds = mode == kTimeDisplay_Milliseconds;
+    outGrammar.mDropSeparator = IsTimeDisplayDropFrame(mode);
+    if (detail::FixedFormatOf(mode, outGrammar.mFormat)) {
+        outGrammar.mFrameLimit = outGrammar.mFormat.mNominalFps;
+        outGrammar.mDropped = outGrammar.mFormat.mDroppedLabels;
+        return true;
+    }
+    if (mode != kTimeDisplay_AudioSamples || !callerRate) return false;
+    // Samples below the whole sample rate, which the lenient reading does not carry.
+    outGrammar.mFrameLimit = detail::WholeFramesPerSecond(inRate.GetTicksPerFrame());
+    return outGrammar.mFrameLimit >= 1;
+}
+
+template <typename CharT>
+TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
+                              TimecodeParseOptions inOptions) noexcept {
+    Grammar grammar;
+    if (!GrammarOf(inMode, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
+    return ParseWith(inText, inSize, grammar, inOptions);
+}
+
+template <typename CharT>
+TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
+                                TimecodeParseOptions inOptions) noexcept {
+    if (!IsTimecodeFormatUsable(inFormat)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
+    Grammar grammar;
+    grammar.mKind = Kind::kFields;
+    grammar.mFrameLimit = inFormat.mNominalFps;
+    grammar.mDropped = inFormat.mDroppedLabels;
+    grammar.mDropSeparator = inFormat.mDroppedLabels != 0;
+    grammar.mRate = inFormat.mRate;
+    grammar.mFormat = inFormat;
+    return ParseWith(inText, inSize, grammar, inOptions);
+}
+
+template <typename CharT>
+std::size_t Length(const CharT* inText) noexcept {
+    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
+}
+
+}  // namespace
+
+TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
+}
+TimecodeParseResult ParseTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
+}
+TimecodeParseResult ParseTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
+}
+TimecodeParseResult ParseTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
+}
+TimecodeParseResult ParseTimecode(std::u16string_view inText, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
+}
+TimecodeParseResult ParseTimecode(std::string_view inText, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
+}
+TimecodeParseResult ParseTimecode(const char16_t* inText, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseFormat(inText, Length(inText), inFormat, inOptions);
+}
+TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
+    return ParseFormat(inText, Length(inText), inFormat, inOptions);
+}
+
+}  // namespace kivmediatypes
