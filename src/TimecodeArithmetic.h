@@ -229,8 +229,9 @@ constexpr std::uint64_t DropFrameNumber(std::uint64_t h, std::uint64_t m, std::u
     return n + f - C.mDroppedLabels;
 }
 
+// The frame number of fields in a fixed-rate mode, frames carried by its rate.
 template <TimeDisplayRow R>
-constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+constexpr std::uint64_t FixedFrameNumber(const HMSFFields& inFields) noexcept {
     std::uint64_t frames = inFields.mFrames;
     const std::uint64_t carried = CarryFrames(frames, R.mTicksPerFrame);
     std::uint64_t h = inFields.mHours, m = inFields.mMinutes, s = inFields.mSeconds;
@@ -240,15 +241,18 @@ constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
         m = second / 60 % 60;
         s = second % 60;
     }
-    std::uint64_t frame = 0;
     if constexpr (R.mMode == kTimeDisplay_2997DropTimecode || R.mMode == kTimeDisplay_5994DropTimecode) {
         constexpr const DropFrameConstants& c =
             R.mMode == kTimeDisplay_2997DropTimecode ? kDropFrame2997 : kDropFrame5994;
-        frame = DropFrameNumber<c>(h, m, s, frames);
+        return DropFrameNumber<c>(h, m, s, frames);
     } else {
-        frame = ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
+        return ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
     }
-    return WrapMul(static_cast<std::int64_t>(frame), R.mTicksPerFrame);
+}
+
+template <TimeDisplayRow R>
+constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+    return WrapMul(static_cast<std::int64_t>(FixedFrameNumber<R>(inFields)), R.mTicksPerFrame);
 }
 
 // Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
@@ -286,6 +290,23 @@ consteval std::array<JoinFunction, sizeof...(I)> MakeJoiners(std::index_sequence
     return {JoinerOf<I>()...};
 }
 inline constexpr auto kJoiners = MakeJoiners(std::make_index_sequence<kTimeDisplayRows.size()>());
+
+using FrameNumberFunction = std::uint64_t (*)(const HMSFFields&) noexcept;
+
+template <std::size_t I>
+consteval FrameNumberFunction FrameNumberFunctionOf() {
+    if constexpr (kTimeDisplayRows[I].mRate == TimeDisplayRate::kFixed) {
+        return &FixedFrameNumber<kTimeDisplayRows[I]>;
+    } else {
+        return nullptr;
+    }
+}
+template <std::size_t... I>
+consteval std::array<FrameNumberFunction, sizeof...(I)> MakeFrameNumbers(std::index_sequence<I...>) {
+    return {FrameNumberFunctionOf<I>()...};
+}
+// For each row of the mode table, the frame number of fields in its fixed rate, or null.
+inline constexpr auto kFrameNumbers = MakeFrameNumbers(std::make_index_sequence<kTimeDisplayRows.size()>());
 
 inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
     const TimeDisplayRow* row = FindTimeDisplayRow(inMode);

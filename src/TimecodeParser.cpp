@@ -8,6 +8,7 @@
 #include "TimecodeText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace kivmediatypes {
 namespace {
@@ -37,6 +39,8 @@ struct Grammar {
     // Fields: the mode (the fields join through the mode's own functions); or none for a format.
     bool mHasMode = false;
     TimeDisplay mMode = kTimeDisplay_FromFrameRate;
+    // A fixed-rate mode: the frame number of its fields (hours below 24), counted at compile-time rates.
+    detail::FrameNumberFunction mFrameNumber = nullptr;
 };
 
 struct Field {
@@ -90,11 +94,21 @@ void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const Timec
     ioResult.mLabel[length] = '\0';
 }
 
-// The ticks of non-negative fields (minutes, seconds and frames in range), hours not wrapped; false
-// beyond the tick range.
-bool JoinStrict(const Grammar& inGrammar, HMSFFields inFields, std::int64_t& outTicks) noexcept {
+TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, std::int64_t inTicks,
+                                 const TimecodeFormat& inFormat) noexcept {
+    TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
+    WriteLabel(result, inTicks, inFormat);
+    return result;
+}
+
+// The ticks of non-negative fields (minutes, seconds and frames in range), hours not wrapped, and the
+// frame they name in the grammar's format (-1 where the fields join at the caller's rate); false beyond
+// the tick range.
+bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64_t& outTicks, std::int64_t& outFrame) noexcept {
     using Wide = unsigned __int128;
+    outFrame = -1;
     if (inGrammar.mHasMode) {
+        // Audio samples: the fields join as the lenient reading joins them.
         const auto join = [&](const HMSFFields& f) {
             return static_cast<std::uint64_t>(detail::JoinTime(f, inGrammar.mRate, inGrammar.mMode).GetTicks());
         };
@@ -104,21 +118,45 @@ bool JoinStrict(const Grammar& inGrammar, HMSFFields inFields, std::int64_t& out
         }
         // Whole days beyond the wrap, each 24 of the mode's label hours.
         const std::uint64_t extra = inFields.mHours - inFields.mHours % 24;
-        inFields.mHours %= 24;
+        HMSFFields day = inFields;
+        day.mHours %= 24;
         HMSFFields hour;
         hour.mHours = 1;
-        const Wide total = Wide{join(inFields)} + Wide{extra} * Wide{join(hour)};
+        const Wide total = Wide{join(day)} + Wide{extra} * Wide{join(hour)};
         if (total > kInt64Max) return false;
         outTicks = static_cast<std::int64_t>(total);
         return true;
     }
+    // A format (the fixed-rate modes count in theirs): its label arithmetic, which for fields in range
+    // is what the mode's own join gives.
     const detail::FormatCounts c = detail::CountsOf(inGrammar.mFormat);
-    const auto tpf = static_cast<std::uint64_t>(inGrammar.mFormat.mRate.GetTicksPerFrame());
-    const Wide within = Wide{detail::FrameNumberOf(0, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, c)};
-    const Wide total = (Wide{inFields.mHours} * Wide{c.mFramesPerHour} + within) * Wide{tpf};
-    if (total > kInt64Max) return false;
-    outTicks = static_cast<std::int64_t>(total);
+    const std::int64_t tpf = inGrammar.mFormat.mRate.GetTicksPerFrame();
+    const std::uint64_t within = detail::FrameNumberOf(0, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, c);
+    const Wide frame = Wide{inFields.mHours} * Wide{c.mFramesPerHour} + Wide{within};
+    if (frame > kInt64Max) return false;
+    if (!detail::CheckedMul(static_cast<std::int64_t>(frame), tpf, outTicks)) return false;
+    outFrame = static_cast<std::int64_t>(frame);
     return true;
+}
+
+// An accepted text's result. (Every result leaves the parser as a returned temporary, built in place.)
+TimecodeParseResult Accepted(std::int64_t inTicks, std::int64_t inFrame, bool inNegative, const Grammar& inGrammar) noexcept {
+    TimecodeParseResult result;
+    result.mTime = TickTime(inNegative ? detail::WrapNeg(inTicks) : inTicks);
+    // The frame is known when the caller's rate is the format's.
+    result.mFrame = inFrame >= 0 && inGrammar.mRate == inGrammar.mFormat.mRate ? (inNegative ? -inFrame : inFrame)
+                                                                              : result.mTime.ToFrame64(inGrammar.mRate);
+    return result;
+}
+
+// Whether separator s (0 to 2, the last before the frames) may be c.
+template <typename CharT>
+constexpr bool SeparatorBelongs(const Grammar& inGrammar, std::size_t s, CharT c, bool inEither) noexcept {
+    if (s == 2 && inGrammar.mMilliseconds) return c == CharT('.');
+    if (c == CharT('.')) return false;
+    if (inEither) return true;
+    if (s == 2) return (c == CharT(';')) == inGrammar.mDropSeparator;
+    return c == CharT(':') || (inGrammar.mDropSeparator && c == CharT(';'));
 }
 
 template <typename CharT>
@@ -194,11 +232,8 @@ TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Gra
     const auto outOfRange = [&](const Field& inFirst, const Field& inLast) {
         return Error(kTimecodeError_TimeOutOfRange, inFirst.mBegin, inLast.mEnd - inFirst.mBegin);
     };
-    const auto finish = [&](std::int64_t inTicks) {
-        TimecodeParseResult result;
-        result.mTime = TickTime(negative ? detail::WrapNeg(inTicks) : inTicks);
-        result.mFrame = result.mTime.ToFrame64(inGrammar.mRate);
-        return result;
+    const auto finish = [&](std::int64_t inTicks, std::int64_t inFrame = -1) {
+        return Accepted(inTicks, inFrame, negative, inGrammar);
     };
 
     if (inGrammar.mKind == Kind::kFrames) {
@@ -227,14 +262,7 @@ TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Gra
     // "." in milliseconds, ";" in drop-frame (or ":" with the option), ":" otherwise.
     const bool either = (inOptions & kTimecodeParse_EitherSeparator) != 0;
     for (std::size_t s = 0; s < 3; ++s) {
-        const CharT c = separators[s];
-        bool ok = false;
-        if (s == 2 && inGrammar.mMilliseconds) ok = c == CharT('.');
-        else if (c == CharT('.')) ok = false;
-        else if (either) ok = true;
-        else if (s == 2) ok = (c == CharT(';')) == inGrammar.mDropSeparator;
-        else ok = c == CharT(':') || (inGrammar.mDropSeparator && c == CharT(';'));
-        if (!ok) return Error(kTimecodeError_Separator, separatorAt[s], 1);
+        if (!SeparatorBelongs(inGrammar, s, separators[s], either)) return Error(kTimecodeError_Separator, separatorAt[s], 1);
     }
     if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
         return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
@@ -249,15 +277,65 @@ TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Gra
     hmsf.mMinutes = fields[1].mValue;
     hmsf.mSeconds = fields[2].mValue;
     hmsf.mFrames = fields[3].mValue;
-    std::int64_t ticks = 0;
-    if (!JoinStrict(inGrammar, hmsf, ticks)) return outOfRange(fields[0], fields[3]);
+    std::int64_t ticks = 0, frame = -1;
+    if (!JoinStrict(inGrammar, hmsf, ticks, frame)) return outOfRange(fields[0], fields[3]);
     if (inGrammar.mDropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < inGrammar.mDropped) {
-        TimecodeParseResult result = fieldError(kTimecodeError_DroppedLabel, fields[3], 0);
-        WriteLabel(result, negative ? detail::WrapNeg(ticks) : ticks, inGrammar.mFormat);
-        return result;
+        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, negative ? detail::WrapNeg(ticks) : ticks,
+                            inGrammar.mFormat);
     }
-    return finish(ticks);
+    return finish(ticks, frame);
 }
+
+// The usual shape in a fixed-rate mode, two digits a field ("01:00:00;00"), with every rule known at
+// compile time: true, with the result, when the text is valid; any fault is left to the general reader,
+// which names it.
+template <detail::TimeDisplayRow R, typename CharT>
+bool ReadUsual(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
+               TimecodeParseResult& outResult) noexcept {
+    if (inSize != 11 || (inOptions & kTimecodeParse_EitherSeparator) != 0) return false;
+    const auto digit = [p](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(p[k])) - std::uint32_t{'0'};
+    };
+    constexpr bool kDrop = IsTimeDisplayDropFrame(R.mMode);
+    constexpr CharT kLast = R.mMode == kTimeDisplay_Milliseconds ? CharT('.') : kDrop ? CharT(';') : CharT(':');
+    const auto inner = [](CharT c) { return c == CharT(':') || (kDrop && c == CharT(';')); };
+    if (std::max({digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(9), digit(10)}) > 9 ||
+        !inner(p[2]) || !inner(p[5]) || p[8] != kLast) {
+        return false;
+    }
+    HMSFFields f;
+    f.mHours = digit(0) * 10 + digit(1);
+    f.mMinutes = digit(3) * 10 + digit(4);
+    f.mSeconds = digit(6) * 10 + digit(7);
+    f.mFrames = digit(9) * 10 + digit(10);
+    if (f.mHours >= 24 || f.mMinutes >= 60 || f.mSeconds >= 60 || f.mFrames >= R.mNominalFps) return false;
+    if constexpr (kDrop) {
+        constexpr std::uint64_t kDropped = R.mMode == kTimeDisplay_2997DropTimecode ? 2 : 4;
+        if (f.mMinutes % 10 != 0 && f.mSeconds == 0 && f.mFrames < kDropped) return false;
+    }
+    const auto n = static_cast<std::int64_t>(detail::FixedFrameNumber<R>(f));
+    outResult.mTime = TickTime(n * R.mTicksPerFrame);
+    outResult.mFrame = inRate.GetTicksPerFrame() == R.mTicksPerFrame ? n : outResult.mTime.ToFrame64(inRate);
+    return true;
+}
+
+template <typename CharT>
+using UsualReader = bool (*)(const CharT*, std::size_t, FrameRate, TimecodeParseOptions, TimecodeParseResult&) noexcept;
+
+template <typename CharT, std::size_t I>
+consteval UsualReader<CharT> UsualReaderOf() {
+    if constexpr (detail::kTimeDisplayRows[I].mRate == detail::TimeDisplayRate::kFixed) {
+        return &ReadUsual<detail::kTimeDisplayRows[I], CharT>;
+    } else {
+        return nullptr;
+    }
+}
+template <typename CharT, std::size_t... I>
+consteval std::array<UsualReader<CharT>, sizeof...(I)> MakeUsualReaders(std::index_sequence<I...>) {
+    return {UsualReaderOf<CharT, I>()...};
+}
+template <typename CharT>
+constexpr auto kUsualReaders = MakeUsualReaders<CharT>(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
 
 // The grammar of a mode at the caller's rate; false for a mode without a usable rate.
 bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexcept {
@@ -275,6 +353,9 @@ bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexce
     outGrammar.mMilliseconds = mode == kTimeDisplay_Milliseconds;
     outGrammar.mDropSeparator = IsTimeDisplayDropFrame(mode);
     if (detail::FixedFormatOf(mode, outGrammar.mFormat)) {
+        outGrammar.mHasMode = false;
+        const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(mode);
+        outGrammar.mFrameNumber = detail::kFrameNumbers[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())];
         outGrammar.mFrameLimit = outGrammar.mFormat.mNominalFps;
         outGrammar.mDropped = outGrammar.mFormat.mDroppedLabels;
         return true;
@@ -288,6 +369,14 @@ bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexce
 template <typename CharT>
 TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
+    if (inText != nullptr) {
+        if (const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(detail::ResolveMode(inMode, inRate))) {
+            if (const UsualReader<CharT> read = kUsualReaders<CharT>[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]) {
+                TimecodeParseResult result;
+                if (read(inText, inSize, inRate, inOptions, result)) return result;
+            }
+        }
+    }
     Grammar grammar;
     if (!GrammarOf(inMode, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
     return ParseWith(inText, inSize, grammar, inOptions);

@@ -382,7 +382,7 @@ struct TimecodeParseResult {
     std::uint32_t mOffset = 0;
     std::uint32_t mLength = 0;
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
-    char mLabel[32] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
+    char mLabel[24] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
                                       // parser reads for it ("00;01;00;02" for "00:01:00;00")
     explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
 };
