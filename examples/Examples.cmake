@@ -7,4 +7,5 @@ set(KIVMT_EXAMPLES
     tour/video
     tour/audio
     tour/descriptions
+    tour/reading
 )
