@@ -34,12 +34,6 @@ std::size_t Length(const CharT* inText) noexcept {
     return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
 }
 
-HMSF ToHMSF(const HMSFFields& inFields) {
-    // Split fields: hours below 24, minutes and seconds below 60.
-    return {static_cast<std::uint32_t>(inFields.mHours), static_cast<std::uint32_t>(inFields.mMinutes),
-            static_cast<std::uint32_t>(inFields.mSeconds), inFields.mFrames, inFields.mNegative};
-}
-
 // ---- Durations --------------------------------------------------------------------------------------
 
 // How a mode's hours:minutes:seconds text counts: its format (the caller's rate at its whole frames per
@@ -200,24 +194,6 @@ TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, 
 }
 TickTime TimecodeToTime(const char* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
     return TimecodeToTime(std::string_view(inText != nullptr ? inText : "", Length(inText)), inFormat, inFlags);
-}
-
-HMSF TimeToHMSF(TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
-    return ToHMSF(detail::SplitTime(inTime, inRate, inMode));
-}
-TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDisplay inMode) {
-    return detail::JoinTime({inFields.mHours, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, inFields.mNegative},
-                            inRate, inMode);
-}
-
-HMSF TimeToHMSF(TickTime inTime, const TimecodeFormat& inFormat) {
-    if (!IsTimecodeFormatUsable(inFormat)) return {};
-    return ToHMSF(detail::SplitInFormat(inTime.GetTicks(), inFormat, true));
-}
-TickTime HMSFToTime(const HMSF& inFields, const TimecodeFormat& inFormat) {
-    if (!IsTimecodeFormatUsable(inFormat)) return kTime_Zero;
-    return TickTime(detail::JoinInFormat(
-        {inFields.mHours, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, inFields.mNegative}, inFormat));
 }
 
 // ---- Frames directly --------------------------------------------------------------------------------

@@ -450,7 +450,6 @@ KIVMT_API std::string TimecodeFormatDescriptionUTF8(const TimecodeFormat& inForm
 namespace detail {
 
 enum class TimeDisplayRate : std::uint8_t {
-    kNone,    // no rate (a gap in the numbering)
     kFixed,   // the mode's own rate
     kCaller,  // the caller's rate
 };
@@ -522,7 +521,7 @@ static_assert(TimeDisplayRowsAreValid());
 
 constexpr FrameRate GetFrameRateForTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept {
     const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
-    if (row == nullptr || row->mRate == detail::TimeDisplayRate::kNone) return kFrameRate_Zero;
+    if (row == nullptr) return kFrameRate_Zero;
     return row->mRate == detail::TimeDisplayRate::kCaller ? inRate : FrameRate(row->mTicksPerFrame);
 }
 
