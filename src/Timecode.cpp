@@ -27,12 +27,14 @@ using detail::WriteDigits;
 // ---------------------------------------------------------------------------------------------------
 // Formatting.
 
+using detail::ModeRow;
+
 template <typename CharT>
-using FieldsFormatter = TextOf<CharT> (*)(CharT, TickTime, FrameRate, TimeDisplay, std::uint32_t);
+using FieldsFormatter = TextOf<CharT> (*)(CharT, TickTime, FrameRate, const ModeRow&, std::uint32_t);
 
 // The text of a mode with a rate of its own: split, separators and width known at compile time.
 template <TimeDisplayRow R, typename CharT>
-TextOf<CharT> FixedFieldsText(CharT inSign, TickTime inTime, FrameRate, TimeDisplay, std::uint32_t inFlags) {
+TextOf<CharT> FixedFieldsText(CharT inSign, TickTime inTime, FrameRate, const ModeRow&, std::uint32_t inFlags) {
     constexpr CharT kSeparator = IsTimeDisplayDropFrame(R.mMode) ? CharT(';') : CharT(':');
     constexpr CharT kFrameSeparator = R.mMode == kTimeDisplay_Milliseconds ? CharT('.') : kSeparator;
     constexpr int kWidth = FrameFieldWidth(FrameRate(R.mTicksPerFrame));
@@ -44,10 +46,10 @@ TextOf<CharT> FixedFieldsText(CharT inSign, TickTime inTime, FrameRate, TimeDisp
 
 // The text of audio samples and unknown modes, at the caller's rate.
 template <typename CharT>
-TextOf<CharT> CallerRateFieldsText(CharT inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode,
+TextOf<CharT> CallerRateFieldsText(CharT inSign, TickTime inTime, FrameRate inRate, const ModeRow& inRow,
                                    std::uint32_t inFlags) {
-    const int width = FrameFieldWidth(GetFrameRateForTimeDisplay(inMode, inRate));
-    const HMSFFields fields = detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
+    const int width = FrameFieldWidth(inRow.mRate);
+    const HMSFFields fields = detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inRow.mMode, inRow.mRate);
     const auto split = [&fields] { return fields; };
     return FieldsText(inSign, split, CharT(':'), CharT(':'), std::max(width, detail::DecimalDigits(fields.mFrames)),
                       inFlags);
@@ -70,12 +72,10 @@ constexpr auto kFieldsFormatters =
     MakeFieldsFormatters<CharT>(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
 
 template <typename CharT>
-TextOf<CharT> HMSFText(CharT inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
-    const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
+TextOf<CharT> HMSFText(CharT inSign, TickTime inTime, FrameRate inRate, const ModeRow& inRow, std::uint32_t inFlags) {
     const FieldsFormatter<CharT> format =
-        row != nullptr ? kFieldsFormatters<CharT>[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]
-                       : &CallerRateFieldsText<CharT>;
-    return format(inSign, inTime, inRate, inMode, inFlags);
+        inRow.mIndex != detail::kNoRow ? kFieldsFormatters<CharT>[inRow.mIndex] : &CallerRateFieldsText<CharT>;
+    return format(inSign, inTime, inRate, inRow, inFlags);
 }
 
 // A signed frame count in decimal, after an optional sign character.
@@ -125,7 +125,8 @@ TextOf<CharT> FeetFramesText(CharT inSign, TickTime inTime, FrameRate inRate, Ti
 
 template <typename CharT>
 TextOf<CharT> Format(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    const TimeDisplay mode = detail::ResolveMode(inMode, inRate);
+    const ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
+    const TimeDisplay mode = row.mMode;
     const std::uint32_t flags = inFlags.Get();
     if ((flags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
     const bool showSign = (flags & kTimecodeFlag_ShowSign) != 0;
@@ -134,19 +135,16 @@ TextOf<CharT> Format(TickTime inTime, FrameRate inRate, TimeDisplay inMode, Time
     if (mode == kTimeDisplay_Frames) return FrameCountText(plus, inTime.ToFrame64(inRate));
     if (detail::IsFeetFrames(mode)) return FeetFramesText(plus, inTime, inRate, mode);
     const CharT sign = showSign && inTime < kTime_Zero ? CharT('-') : plus;
-    return HMSFText(sign, inTime, inRate, mode, flags);
+    return HMSFText(sign, inTime, inRate, row, flags);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Parsing.
 
 template <typename CharT>
-Parsed ParseHMSF(const CharT* p, const CharT* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
-    const auto join = [inRate, inMode](const HMSFFields& inFields) {
-        return detail::JoinTime(inFields, inRate, inMode).GetTicks();
-    };
-    return detail::ReadHMSF(p, inEnd, inMode == kTimeDisplay_Frames, join, inRate.GetTicksPerFrame(),
-                            GetFrameRateForTimeDisplay(inMode, inRate));
+Parsed ParseHMSF(const CharT* p, const CharT* inEnd, FrameRate inRate, const ModeRow& inRow) noexcept {
+    const auto join = [&inRow](const HMSFFields& inFields) { return detail::Join(inRow, inFields).GetTicks(); };
+    return detail::ReadHMSF(p, inEnd, inRow.mMode == kTimeDisplay_Frames, join, inRate.GetTicksPerFrame(), inRow.mRate);
 }
 
 // A signed integer read the way a standard stream reads one: leading white space skipped, an optional
@@ -196,9 +194,9 @@ Parsed ParseFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, Tim
 template <typename CharT>
 TickTime Parse(const CharT* inBegin, const CharT* inEnd, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     if (inBegin == inEnd) return kTime_Zero;
-    const TimeDisplay mode = detail::ResolveMode(inMode, inRate);
-    const Parsed parsed = detail::IsFeetFrames(mode) ? ParseFeetFrames(inBegin, inEnd, inRate, mode)
-                                                     : ParseHMSF(inBegin, inEnd, inRate, mode);
+    const ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
+    const Parsed parsed = detail::IsFeetFrames(row.mMode) ? ParseFeetFrames(inBegin, inEnd, inRate, row.mMode)
+                                                          : ParseHMSF(inBegin, inEnd, inRate, row);
     if (!parsed.mValid) return kTime_Invalid;
     return detail::WithParseOffset(parsed, inRate, inFlags.Get());
 }

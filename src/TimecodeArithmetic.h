@@ -136,15 +136,16 @@ constexpr std::uint64_t WholeFramesPerSecond(std::int64_t inTicksPerFrame) noexc
     return static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
 }
 
-// Splits a time at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
-inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, TimeDisplay inMode) noexcept {
+// Splits a time at a caller's rate (frames, feet+frames and audio samples; any unknown mode), inModeRate
+// being the mode's rate at the caller's (GetFrameRateForTimeDisplay).
+inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, TimeDisplay inMode, FrameRate inModeRate) noexcept {
     HMSFFields out;
     out.mNegative = inTicks < 0;
     if (inMode == kTimeDisplay_Frames) {
         out.mFrames = static_cast<std::uint64_t>(TickTime(inTicks).ToFrame64(inRate));
         return out;
     }
-    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+    const FrameRate rate = inModeRate;
     const std::uint64_t fps = WholeFramesPerSecond(rate.GetTicksPerFrame());
     if (fps < 1) return out;
     return SplitAtRate<std::uint64_t>(inTicks, rate.GetTicksPerFrame(), fps);
@@ -167,14 +168,6 @@ consteval std::array<SplitFunction, sizeof...(I)> MakeSplitters(std::index_seque
 }
 inline constexpr auto kSplitters = MakeSplitters(std::make_index_sequence<kTimeDisplayRows.size()>());
 
-inline HMSFFields SplitTime(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
-    if (const TimeDisplayRow* row = FindTimeDisplayRow(inMode)) {
-        if (const SplitFunction split = kSplitters[static_cast<std::size_t>(row - kTimeDisplayRows.data())]) {
-            return split(inTime.GetTicks());
-        }
-    }
-    return SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Joining fields.
@@ -255,9 +248,10 @@ constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
     return WrapMul(static_cast<std::int64_t>(FixedFrameNumber<R>(inFields)), R.mTicksPerFrame);
 }
 
-// Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
-inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
-    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+// Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode), inModeRate being
+// the mode's rate at the caller's.
+inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, TimeDisplay inMode, FrameRate inModeRate) noexcept {
+    const FrameRate rate = inModeRate;
     const std::int64_t ticks = rate.GetTicksPerFrame();
     const double fps = rate == kFrameRate_Zero ? 0.0 : static_cast<double>(kTicksPerSecond) / static_cast<double>(ticks);
     if (inMode == kTimeDisplay_Frames) {
@@ -308,11 +302,47 @@ consteval std::array<FrameNumberFunction, sizeof...(I)> MakeFrameNumbers(std::in
 // For each row of the mode table, the frame number of fields in its fixed rate, or null.
 inline constexpr auto kFrameNumbers = MakeFrameNumbers(std::make_index_sequence<kTimeDisplayRows.size()>());
 
-inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+// ---------------------------------------------------------------------------------------------------
+// A display mode resolved once per call: the mode, its rate at the caller's, and its row's split, join
+// and frame-number functions (null where the mode counts at the caller's rate). Every function of a
+// call works from this one row and none goes back to the mode table.
+
+struct ModeRow {
+    TimeDisplay mMode;
+    FrameRate mRate;             // the mode's rate at the caller's: GetFrameRateForTimeDisplay
+    std::size_t mIndex;          // its row in kTimeDisplayRows, kTimeDisplayRows.size() for none
+    SplitFunction mSplit;
+    JoinFunction mJoin;
+    FrameNumberFunction mFrameNumber;
+};
+
+inline constexpr std::size_t kNoRow = kTimeDisplayRows.size();
+
+constexpr ModeRow ResolveRow(TimeDisplay inMode, FrameRate inRate) noexcept {
     const TimeDisplayRow* row = FindTimeDisplayRow(inMode);
-    const JoinFunction join = row != nullptr ? kJoiners[static_cast<std::size_t>(row - kTimeDisplayRows.data())] : nullptr;
-    const std::int64_t ticks = join != nullptr ? join(inFields) : JoinAtCallerRate(inFields, inRate, inMode);
+    if (row == nullptr) return {inMode, kFrameRate_Zero, kNoRow, nullptr, nullptr, nullptr};
+    const auto i = static_cast<std::size_t>(row - kTimeDisplayRows.data());
+    const FrameRate rate = row->mRate == TimeDisplayRate::kCaller ? inRate : FrameRate(row->mTicksPerFrame);
+    return {inMode, rate, i, kSplitters[i], kJoiners[i], kFrameNumbers[i]};
+}
+
+inline HMSFFields Split(const ModeRow& inRow, TickTime inTime, FrameRate inRate) noexcept {
+    if (inRow.mSplit != nullptr) return inRow.mSplit(inTime.GetTicks());
+    return SplitAtCallerRate(inTime.GetTicks(), inRate, inRow.mMode, inRow.mRate);
+}
+
+inline TickTime Join(const ModeRow& inRow, const HMSFFields& inFields) noexcept {
+    const std::int64_t ticks =
+        inRow.mJoin != nullptr ? inRow.mJoin(inFields) : JoinAtCallerRate(inFields, inRow.mMode, inRow.mRate);
     return TickTime(inFields.mNegative ? WrapNeg(ticks) : ticks);
+}
+
+inline HMSFFields SplitTime(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return Split(ResolveRow(inMode, inRate), inTime, inRate);
+}
+
+inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return Join(ResolveRow(inMode, inRate), inFields);
 }
 
 }  // namespace kivmediatypes::detail
@@ -408,13 +438,13 @@ constexpr std::int64_t JoinInFormat(const HMSFFields& inFields, const TimecodeFo
 }
 
 // The format a fixed-rate mode (milliseconds included) counts in; false for the others.
-constexpr bool FixedFormatOf(TimeDisplay inMode, TimecodeFormat& outFormat) noexcept {
-    const TimeDisplayRow* row = FindTimeDisplayRow(inMode);
-    if (row == nullptr || row->mRate != TimeDisplayRate::kFixed) return false;
-    const std::uint32_t dropped = inMode == kTimeDisplay_2997DropTimecode   ? 2
-                                  : inMode == kTimeDisplay_5994DropTimecode ? 4
-                                                                            : 0;
-    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), dropped};
+constexpr bool FixedFormatOf(const ModeRow& inRow, TimecodeFormat& outFormat) noexcept {
+    if (inRow.mIndex == kNoRow || kTimeDisplayRows[inRow.mIndex].mRate != TimeDisplayRate::kFixed) return false;
+    const TimeDisplayRow& row = kTimeDisplayRows[inRow.mIndex];
+    const std::uint32_t dropped = row.mMode == kTimeDisplay_2997DropTimecode   ? 2
+                                  : row.mMode == kTimeDisplay_5994DropTimecode ? 4
+                                                                               : 0;
+    outFormat = {FrameRate(row.mTicksPerFrame), static_cast<std::uint32_t>(row.mNominalFps), dropped};
     return true;
 }
 

@@ -48,13 +48,14 @@ struct FieldsForm {
 };
 
 bool FieldsFormOf(TimeDisplay inMode, FrameRate inRate, FieldsForm& outForm) noexcept {
-    const TimeDisplay mode = detail::ResolveMode(inMode, inRate);
+    const detail::ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
+    const TimeDisplay mode = row.mMode;
     if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) return false;
-    const FrameRate modeRate = GetFrameRateForTimeDisplay(mode, inRate);
+    const FrameRate modeRate = row.mRate;
     outForm.mFramesDigits = detail::FrameFieldWidth(modeRate);
     outForm.mSeparator = IsTimeDisplayDropFrame(mode) ? ';' : ':';
     outForm.mFrameSeparator = mode == kTimeDisplay_Milliseconds ? '.' : outForm.mSeparator;
-    if (detail::FixedFormatOf(mode, outForm.mFormat)) {
+    if (detail::FixedFormatOf(row, outForm.mFormat)) {
         outForm.mUsable = true;
         return true;
     }

@@ -36,11 +36,9 @@ struct Grammar {
     bool mMilliseconds = false;     // "." before the frames
     FrameRate mRate;                // the rate of frame counts and of the result's frame number
     TimecodeFormat mFormat;         // the label arithmetic (fields)
-    // Fields: the mode (the fields join through the mode's own functions); or none for a format.
+    // Audio samples: the fields join through the mode's own functions, at the caller's rate.
     bool mHasMode = false;
-    TimeDisplay mMode = kTimeDisplay_FromFrameRate;
-    // A fixed-rate mode: the frame number of its fields (hours below 24), counted at compile-time rates.
-    detail::FrameNumberFunction mFrameNumber = nullptr;
+    detail::ModeRow mRow{};
 };
 
 struct Field {
@@ -110,7 +108,7 @@ bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64
     if (inGrammar.mHasMode) {
         // Audio samples: the fields join as the lenient reading joins them.
         const auto join = [&](const HMSFFields& f) {
-            return static_cast<std::uint64_t>(detail::JoinTime(f, inGrammar.mRate, inGrammar.mMode).GetTicks());
+            return static_cast<std::uint64_t>(detail::Join(inGrammar.mRow, f).GetTicks());
         };
         if (inFields.mHours < 24) {
             outTicks = static_cast<std::int64_t>(join(inFields));
@@ -338,8 +336,8 @@ template <typename CharT>
 constexpr auto kUsualReaders = MakeUsualReaders<CharT>(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
 
 // The grammar of a mode at the caller's rate; false for a mode without a usable rate.
-bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexcept {
-    const TimeDisplay mode = detail::ResolveMode(inMode, inRate);
+bool GrammarOf(const detail::ModeRow& inRow, FrameRate inRate, Grammar& outGrammar) noexcept {
+    const TimeDisplay mode = inRow.mMode;
     outGrammar.mRate = inRate;
     const bool callerRate = inRate.IsRate() && inRate.GetTicksPerFrame() > 0;
     if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) {
@@ -348,20 +346,17 @@ bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexce
         return callerRate;
     }
     outGrammar.mKind = Kind::kFields;
-    outGrammar.mHasMode = true;
-    outGrammar.mMode = mode;
+    outGrammar.mRow = inRow;
     outGrammar.mMilliseconds = mode == kTimeDisplay_Milliseconds;
     outGrammar.mDropSeparator = IsTimeDisplayDropFrame(mode);
-    if (detail::FixedFormatOf(mode, outGrammar.mFormat)) {
-        outGrammar.mHasMode = false;
-        const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(mode);
-        outGrammar.mFrameNumber = detail::kFrameNumbers[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())];
+    if (detail::FixedFormatOf(inRow, outGrammar.mFormat)) {
         outGrammar.mFrameLimit = outGrammar.mFormat.mNominalFps;
         outGrammar.mDropped = outGrammar.mFormat.mDroppedLabels;
         return true;
     }
     if (mode != kTimeDisplay_AudioSamples || !callerRate) return false;
     // Samples below the whole sample rate, which the lenient reading does not carry.
+    outGrammar.mHasMode = true;
     outGrammar.mFrameLimit = detail::WholeFramesPerSecond(inRate.GetTicksPerFrame());
     return outGrammar.mFrameLimit >= 1;
 }
@@ -369,16 +364,15 @@ bool GrammarOf(TimeDisplay inMode, FrameRate inRate, Grammar& outGrammar) noexce
 template <typename CharT>
 TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
-    if (inText != nullptr) {
-        if (const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(detail::ResolveMode(inMode, inRate))) {
-            if (const UsualReader<CharT> read = kUsualReaders<CharT>[static_cast<std::size_t>(row - detail::kTimeDisplayRows.data())]) {
-                TimecodeParseResult result;
-                if (read(inText, inSize, inRate, inOptions, result)) return result;
-            }
+    const detail::ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
+    if (inText != nullptr && row.mIndex != detail::kNoRow) {
+        if (const UsualReader<CharT> read = kUsualReaders<CharT>[row.mIndex]) {
+            TimecodeParseResult result;
+            if (read(inText, inSize, inRate, inOptions, result)) return result;
         }
     }
     Grammar grammar;
-    if (!GrammarOf(inMode, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
+    if (!GrammarOf(row, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
     return ParseWith(inText, inSize, grammar, inOptions);
 }
 
