@@ -27,8 +27,17 @@
 // Reading a label back, the skipped label 00 at second 0 of a dropped minute names the minute's first
 // frame (the same frame as 02) and 01 the frame just before it.
 //
+// Beside these: every text function over std::string_view / std::u16string_view with UTF-8 results
+// (TimeToTimecodeUTF8), a strict parser that says what is wrong and where (ParseTimecode), timecode
+// formats for any rate, the high frame rates among them (kTimecodeFormat_11988Drop), durations that do
+// not wrap at 24 hours (DurationToTimecode), frame numbers directly (FrameToTimecode), and the names
+// users type for modes and formats (FindTimeDisplayByName).
+//
+//   ParseTimecode("01:00:13:24", kFrameRate_Film24, kTimeDisplay_24Timecode)
+//                                                       // kTimecodeError_FramesOutOfRange at 9, length 2
+//
 // Every function here is pure, takes values and allocates nothing, except that the text functions
-// allocate the returned string (once). All are defined for every argument, including no rate, negative
+// allocate the returned string (once; a UTF-8 result of up to 15 characters not at all). All are defined for every argument, including no rate, negative
 // or extreme rates, kTime_Invalid and values outside the enumeration.
 #pragma once
 
