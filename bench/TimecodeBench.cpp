@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef KIVMT_BENCH_WITH_LIBAVUTIL
@@ -44,6 +45,7 @@ struct Data {
     std::vector<TickTime> times;
     std::vector<kivcore::UTF16String> texts;
     std::vector<std::string> asciiTexts;
+    std::vector<std::string> utf8Texts;  // the usual HH:MM:SS;FF (drop-frame) or HH:MM:SS:FF
 };
 
 const Data& DataFor(const Setup& inSetup) {
@@ -56,6 +58,9 @@ const Data& DataFor(const Setup& inSetup) {
             d.frames.push_back(f);
             d.times.emplace_back(f * s.rate.GetTicksPerFrame());
             d.texts.push_back(TimeToTimecode(d.times.back(), s.rate, s.mode, 0));
+            std::string usual = TimeToTimecodeUTF8(d.times.back(), s.rate, s.mode, 0);
+            if (s.drop) usual[2] = usual[5] = ':';
+            d.utf8Texts.push_back(usual);
 #ifdef KIVMT_BENCH_WITH_LIBAVUTIL
             AVTimecode tc{};
             av_timecode_init(&tc, AVRational{s.fpsNum, s.fpsDen}, s.drop ? AV_TIMECODE_FLAG_DROPFRAME : 0, 0, nullptr);
@@ -129,6 +134,76 @@ void BM_HMSFToTime(benchmark::State& state, const Setup* inSetup) {
 }
 BENCHMARK_CAPTURE(BM_HMSFToTime, 2997Drop, &kDrop2997);
 BENCHMARK_CAPTURE(BM_HMSFToTime, 25, &k25);
+
+void BM_TimeToTimecodeUTF8(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        std::string text = TimeToTimecodeUTF8(d.times[i++ & kMask], inSetup->rate, inSetup->mode, 0);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK_CAPTURE(BM_TimeToTimecodeUTF8, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_TimeToTimecodeUTF8, 25, &k25);
+
+void BM_TimecodeToTimeUTF8(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            TimecodeToTime(std::string_view(d.utf8Texts[i++ & kMask]), inSetup->rate, inSetup->mode, 0));
+    }
+}
+BENCHMARK_CAPTURE(BM_TimecodeToTimeUTF8, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_TimecodeToTimeUTF8, 25, &k25);
+
+// The strict parse of the usual text (HH:MM:SS;FF at 29.97 drop-frame), in UTF-8 and in UTF-16.
+void BM_ParseTimecodeUTF8(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    for (std::size_t j = 0; j < kCount; ++j) {
+        const TimecodeParseResult r = ParseTimecode(std::string_view(d.utf8Texts[j]), inSetup->rate, inSetup->mode);
+        if (!r || r.mTime != d.times[j]) {
+            state.SkipWithError("the strict parser refused or misread a usual text");
+            return;
+        }
+    }
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseTimecode(std::string_view(d.utf8Texts[i++ & kMask]), inSetup->rate, inSetup->mode));
+    }
+}
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF8, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF8, 25, &k25);
+
+void BM_ParseTimecodeUTF16(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const kivcore::UTF16String& text = d.texts[i++ & kMask];
+        benchmark::DoNotOptimize(ParseTimecode(std::u16string_view(text.data(), text.size()), inSetup->rate, inSetup->mode));
+    }
+}
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 25, &k25);
+
+// A high frame rate through its timecode format.
+void BM_TimeToTimecodeFormat11988Drop(benchmark::State& state) {
+    std::vector<TickTime> times(kCount);
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> frame(0, 24 * 6 * 71928 - 1);
+    for (TickTime& t : times) t = TickTime(frame(random) * kFrameRate_Video11988.GetTicksPerFrame());
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        std::string text = TimeToTimecodeUTF8(times[i++ & kMask], kTimecodeFormat_11988Drop, 0);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_TimeToTimecodeFormat11988Drop);
 
 // Ticks → ratio → legacy ratio → ratio → ticks, the round trip of stored legacy times.
 void BM_RatioTimeRoundTrip(benchmark::State& state) {

@@ -8,4 +8,5 @@ set(KIVMT_EXAMPLES
     tour/audio
     tour/descriptions
     tour/rates
+    tour/reading
 )

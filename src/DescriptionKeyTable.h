@@ -12,8 +12,8 @@
 //   "$$$/kivmediatypes/AudioChannelLabelMnemonic/" + key segment + "=" + mnemonic name
 //   "$$$/kivmediatypes/AudioChannelLabelAbbreviations/" + abbreviation + "=" + abbreviation
 //
-// kDescriptionKeys is the whole catalogue (the fixed rows, then the label rows); the compiler checks
-// its form below. Internal to the library; AllDescriptionKeys() publishes the key strings.
+// kDescriptionKeys is the descriptions' catalogue (the fixed rows, then the label rows) and
+// kLocalizationKeys the whole one (then the rows of the faces); the compiler checks its form below. Internal to the library; AllDescriptionKeys() publishes the key strings.
 #pragma once
 
 #include "AudioChannelLabelTable.h"
@@ -45,11 +45,9 @@ enum class KeyUse : std::uint8_t {
     kAudioChannelLayout,            // value: the channel count of a template (1 to 8), or kLayoutKey_
     kAudioChannelConfiguration,     // value: kConfigurationKey_
     kFrameRateParseError,           // value: the FrameRateParseError (a message, not a description)
+    kTimecodeFormat,                // value: the position in kDescribedTimecodeFormats, or kTimecodeFormatKey_
+    kTimecodeError,                 // value: the TimecodeError
 };
-
-// The uses whose keys are messages of the parsers rather than descriptions of values:
-// AllDescriptionKeys() leaves them out, AllLocalizationKeys() lists them after the descriptions'.
-constexpr bool IsMessageKeyUse(KeyUse inUse) { return inUse == KeyUse::kFrameRateParseError; }
 
 struct DescriptionKey {
     KeyUse mUse;
@@ -70,6 +68,7 @@ enum : std::int32_t {
     kLayoutKey_SmpteDtv = -5,    // exactly L R C LFE Ls Rs Lt Rt
     kLayoutKey_NineOrMore = -6,  // the count and the first seven abbreviations
 };
+enum : std::int32_t { kTimecodeFormatKey_Other = -1, kTimecodeFormatKey_OtherDrop = -2 };
 enum : std::int32_t {
     kConfigurationKey_Empty,
     kConfigurationKey_MatchingStreams,
@@ -162,7 +161,13 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kAudioChannelConfiguration, kConfigurationKey_TwoStreams,      "$$$/kivmediatypes/AudioChannelConfiguration/TwoStreams=@0 + @1"},
     {KeyUse::kAudioChannelConfiguration, kConfigurationKey_AudioStreams,    "$$$/kivmediatypes/AudioChannelConfiguration/NAudioStreams=@0 Audio Streams"},
 
-    // Messages of ParseFrameRate, by FrameRateParseError.
+});
+
+// The keys of the faces beside the descriptions (the rate parser's reasons, the timecode formats'
+// names, the strict timecode parser's reasons). AllDescriptionKeys() lists the descriptions' keys as it always has; AllLocalizationKeys()
+// lists these as well.
+inline constexpr auto kFaceDescriptionKeys = std::to_array<DescriptionKey>({
+    // The messages of ParseFrameRate, by FrameRateParseError.
     {KeyUse::kFrameRateParseError, 1, "$$$/kivmediatypes/FrameRateParseError/Empty=No rate given"},
     {KeyUse::kFrameRateParseError, 2, "$$$/kivmediatypes/FrameRateParseError/NotANumber=Not a rate: expected frames per second (25, 29.97), a ratio (30000/1001), a name (ntsc) or ticks:<ticks per frame>"},
     {KeyUse::kFrameRateParseError, 3, "$$$/kivmediatypes/FrameRateParseError/UnknownName=Unknown rate name"},
@@ -172,6 +177,31 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kFrameRateParseError, 7, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
     {KeyUse::kFrameRateParseError, 8, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
     {KeyUse::kFrameRateParseError, 9, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
+
+    {KeyUse::kTimecodeFormat, 0, "$$$/kivmediatypes/TimecodeFormat/100=100 fps Timecode"},
+    {KeyUse::kTimecodeFormat, 1, "$$$/kivmediatypes/TimecodeFormat/11988DF=119.88 fps Drop-Frame Timecode"},
+    {KeyUse::kTimecodeFormat, 2, "$$$/kivmediatypes/TimecodeFormat/11988NDF=119.88 fps Non-Drop-Frame Timecode"},
+    {KeyUse::kTimecodeFormat, 3, "$$$/kivmediatypes/TimecodeFormat/120=120 fps Timecode"},
+    {KeyUse::kTimecodeFormat, 4, "$$$/kivmediatypes/TimecodeFormat/96=96 fps Timecode"},
+    {KeyUse::kTimecodeFormat, 5, "$$$/kivmediatypes/TimecodeFormat/72=72 fps Timecode"},
+    {KeyUse::kTimecodeFormat, 6, "$$$/kivmediatypes/TimecodeFormat/47952=47.952 fps Timecode"},
+    {KeyUse::kTimecodeFormat, kTimecodeFormatKey_Other,     "$$$/kivmediatypes/TimecodeFormat/Other=@0 fps Timecode"},
+    {KeyUse::kTimecodeFormat, kTimecodeFormatKey_OtherDrop, "$$$/kivmediatypes/TimecodeFormat/OtherDF=@0 fps Drop-Frame Timecode"},
+
+    {KeyUse::kTimecodeError, kTimecodeError_Empty,             "$$$/kivmediatypes/TimecodeError/Empty=The timecode is empty"},
+    {KeyUse::kTimecodeError, kTimecodeError_Character,         "$$$/kivmediatypes/TimecodeError/Character=This character cannot appear in the timecode"},
+    {KeyUse::kTimecodeError, kTimecodeError_TooManyFields,     "$$$/kivmediatypes/TimecodeError/TooManyFields=The timecode has too many fields"},
+    {KeyUse::kTimecodeError, kTimecodeError_TooFewFields,      "$$$/kivmediatypes/TimecodeError/TooFewFields=The timecode has too few fields"},
+    {KeyUse::kTimecodeError, kTimecodeError_FramesOutOfRange,  "$$$/kivmediatypes/TimecodeError/FramesOutOfRange=The frames must be below @0"},
+    {KeyUse::kTimecodeError, kTimecodeError_SecondsOutOfRange, "$$$/kivmediatypes/TimecodeError/SecondsOutOfRange=The seconds must be below 60"},
+    {KeyUse::kTimecodeError, kTimecodeError_MinutesOutOfRange, "$$$/kivmediatypes/TimecodeError/MinutesOutOfRange=The minutes must be below 60"},
+    {KeyUse::kTimecodeError, kTimecodeError_HoursOutOfRange,   "$$$/kivmediatypes/TimecodeError/HoursOutOfRange=The hours must be below 24"},
+    {KeyUse::kTimecodeError, kTimecodeError_DroppedLabel,      "$$$/kivmediatypes/TimecodeError/DroppedLabel=This drop-frame label does not exist: the frame is @0"},
+    {KeyUse::kTimecodeError, kTimecodeError_Separator,         "$$$/kivmediatypes/TimecodeError/Separator=This separator does not belong to the timecode"},
+    {KeyUse::kTimecodeError, kTimecodeError_Sign,              "$$$/kivmediatypes/TimecodeError/Sign=A sign is not allowed here"},
+    {KeyUse::kTimecodeError, kTimecodeError_NumberTooLarge,    "$$$/kivmediatypes/TimecodeError/NumberTooLarge=The number is too large"},
+    {KeyUse::kTimecodeError, kTimecodeError_TimeOutOfRange,    "$$$/kivmediatypes/TimecodeError/TimeOutOfRange=The time lies beyond the range of times"},
+    {KeyUse::kTimecodeError, kTimecodeError_NoRate,            "$$$/kivmediatypes/TimecodeError/NoRate=The display mode has no usable frame rate"},
 });
 // clang-format on
 
@@ -315,6 +345,8 @@ consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<Descrip
 
 // Every key of the library: the fixed rows, then names, mnemonic names and abbreviations of the labels.
 inline constexpr auto kDescriptionKeys = description_keys::Concatenate(kFixedDescriptionKeys, kLabelDescriptionKeys);
+// Every key of the library: the descriptions' keys, then the faces' keys.
+inline constexpr auto kLocalizationKeys = description_keys::Concatenate(kDescriptionKeys, kFaceDescriptionKeys);
 
 // ---- Checks and lookups ----------------------------------------------------------------------------
 
@@ -344,7 +376,7 @@ consteval bool SamePrefix(const char* inFirst, const char* inSecond, std::size_t
 
 // Every key: printable ASCII, the prefix, a non-empty path, exactly one "=", a non-empty text.
 consteval bool EveryKeyIsWellFormed() {
-    for (const DescriptionKey& row : kDescriptionKeys) {
+    for (const DescriptionKey& row : kLocalizationKeys) {
         const char* key = row.mKey;
         const std::size_t length = Length(key);
         for (std::size_t i = 0; i < length; ++i) {
@@ -363,17 +395,17 @@ consteval bool EveryKeyIsWellFormed() {
 // No key is listed twice, no two keys with the same path disagree on their text (no path is listed
 // twice at all), and no two rows claim the same value of the same description.
 consteval bool NoTwoKeysCollide() {
-    std::array<std::size_t, kDescriptionKeys.size()> paths{};
-    for (std::size_t i = 0; i < kDescriptionKeys.size(); ++i) {
-        paths[i] = Position(kDescriptionKeys[i].mKey, Length(kDescriptionKeys[i].mKey), '=', 0);
+    std::array<std::size_t, kLocalizationKeys.size()> paths{};
+    for (std::size_t i = 0; i < kLocalizationKeys.size(); ++i) {
+        paths[i] = Position(kLocalizationKeys[i].mKey, Length(kLocalizationKeys[i].mKey), '=', 0);
     }
-    for (std::size_t i = 0; i < kDescriptionKeys.size(); ++i) {
-        for (std::size_t j = i + 1; j < kDescriptionKeys.size(); ++j) {
-            if (paths[i] == paths[j] && SamePrefix(kDescriptionKeys[i].mKey, kDescriptionKeys[j].mKey, paths[i])) {
+    for (std::size_t i = 0; i < kLocalizationKeys.size(); ++i) {
+        for (std::size_t j = i + 1; j < kLocalizationKeys.size(); ++j) {
+            if (paths[i] == paths[j] && SamePrefix(kLocalizationKeys[i].mKey, kLocalizationKeys[j].mKey, paths[i])) {
                 return false;
             }
-            if (kDescriptionKeys[i].mUse == kDescriptionKeys[j].mUse &&
-                kDescriptionKeys[i].mValue == kDescriptionKeys[j].mValue) {
+            if (kLocalizationKeys[i].mUse == kLocalizationKeys[j].mUse &&
+                kLocalizationKeys[i].mValue == kLocalizationKeys[j].mValue) {
                 return false;
             }
         }
@@ -422,9 +454,10 @@ consteval bool LabelRowsAreTheLabelTable() {
     return row == kLabelDescriptionKeys.size();
 }
 
-static_assert(kFixedDescriptionKeys.size() == 67 + 9);
+static_assert(kFixedDescriptionKeys.size() == 67);
 static_assert(LabelRowsAreTheLabelTable(), "a label key differs from the label table");
-static_assert(kDescriptionKeys.size() == 67 + 9 + 3 * kAudioChannelLabelCount - 1);
+static_assert(kDescriptionKeys.size() == 67 + 3 * kAudioChannelLabelCount - 1);
+static_assert(kFaceDescriptionKeys.size() == 9 + 9 + 14);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");
 
@@ -432,7 +465,7 @@ static_assert(NoTwoKeysCollide(), "two description keys share a path or a value"
 
 // True when a description has a key for the value or role.
 consteval bool HasDescriptionKey(KeyUse inUse, std::int32_t inValue) {
-    for (const DescriptionKey& row : kDescriptionKeys) {
+    for (const DescriptionKey& row : kLocalizationKeys) {
         if (row.mUse == inUse && row.mValue == inValue) return true;
     }
     return false;
@@ -440,7 +473,7 @@ consteval bool HasDescriptionKey(KeyUse inUse, std::int32_t inValue) {
 
 // The key of a description's value or role; a missing key does not compile.
 consteval const char* DescriptionKeyOf(KeyUse inUse, std::int32_t inValue) {
-    for (const DescriptionKey& row : kDescriptionKeys) {
+    for (const DescriptionKey& row : kLocalizationKeys) {
         if (row.mUse == inUse && row.mValue == inValue) return row.mKey;
     }
     throw "no description key for this use and value";
@@ -451,7 +484,7 @@ consteval const char* DescriptionKeyOf(KeyUse inUse, std::int32_t inValue) {
 template <std::size_t N>
 consteval std::array<const char*, N> DescriptionKeysByValue(KeyUse inUse, std::int32_t inFirst) {
     std::array<const char*, N> keys{};
-    for (const DescriptionKey& row : kDescriptionKeys) {
+    for (const DescriptionKey& row : kLocalizationKeys) {
         if (row.mUse == inUse && row.mValue >= inFirst && row.mValue - inFirst < static_cast<std::int32_t>(N)) {
             keys[static_cast<std::size_t>(row.mValue - inFirst)] = row.mKey;
         }
@@ -463,7 +496,7 @@ consteval std::array<const char*, N> DescriptionKeysByValue(KeyUse inUse, std::i
 consteval std::array<const char*, kAudioChannelLabelCount> LabelKeysOf(KeyUse inUse) {
     std::array<const char*, kAudioChannelLabelCount> keys{};
     for (std::size_t i = 0; i < kAudioChannelLabelCount; ++i) {
-        for (const DescriptionKey& row : kDescriptionKeys) {
+        for (const DescriptionKey& row : kLocalizationKeys) {
             if (row.mUse == inUse && row.mValue == kAudioChannelLabelTable[i].mLabel) keys[i] = row.mKey;
         }
     }

@@ -242,36 +242,45 @@ std::string VideoFrameSizeDescriptionUTF8(kivcore::geom::RectT<int> inRect, Pixe
     return detail::ToUTF8(VideoFrameSizeDescription(inRect, inRatio));
 }
 
+// ---- Messages of the rate parser ------------------------------------------------------------------
+
+namespace {
+
+constexpr auto kParseErrorKeys =
+    detail::DescriptionKeysByValue<kFrameRateParseError_TrailingText + 1>(detail::KeyUse::kFrameRateParseError, 0);
+
+consteval bool EveryParseErrorHasAMessage() {
+    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
+        if (!detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, e)) return false;
+    }
+    return !detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, kFrameRateParseError_None);
+}
+static_assert(EveryParseErrorHasAMessage());
+
+}  // namespace
+
+kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError) {
+    if (inError <= kFrameRateParseError_None || inError > kFrameRateParseError_TrailingText) return {};
+    return detail::Localize(kParseErrorKeys[static_cast<std::size_t>(inError)]);
+}
+
+std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
+    const kivcore::UTF16String message = FrameRateParseErrorMessage(inError);
+    return kivcore::utility::UTF16to8Std(message);
+}
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 namespace {
 
-consteval std::size_t MessageKeyCount() {
-    std::size_t count = 0;
-    for (const detail::DescriptionKey& row : detail::kDescriptionKeys) count += detail::IsMessageKeyUse(row.mUse) ? 1u : 0u;
-    return count;
-}
-
-// Every key in table order, the descriptions' first and the parsers' messages after them; the
-// descriptions' keys alone are the first part.
-constexpr auto kLocalizationKeyStrings = [] {
+constexpr auto kDescriptionKeyStrings = [] {
     std::array<const char*, detail::kDescriptionKeys.size()> keys{};
-    std::size_t at = 0;
-    for (const bool messages : {false, true}) {
-        for (const detail::DescriptionKey& row : detail::kDescriptionKeys) {
-            if (detail::IsMessageKeyUse(row.mUse) == messages) keys[at++] = row.mKey;
-        }
-    }
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kDescriptionKeys[i].mKey;
     return keys;
 }();
-constexpr std::size_t kDescriptionKeyCount = kLocalizationKeyStrings.size() - MessageKeyCount();
 
 }  // namespace
 
-std::span<const char* const> AllDescriptionKeys() noexcept {
-    return std::span<const char* const>(kLocalizationKeyStrings).first(kDescriptionKeyCount);
-}
-
-std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
+std::span<const char* const> AllDescriptionKeys() noexcept { return kDescriptionKeyStrings; }
 
 }  // namespace kivmediatypes

@@ -3,8 +3,6 @@
 #include <kivmediatypes/FrameRate.h>
 
 #include "Contract.h"
-#include "DescriptionKeyTable.h"
-#include "DescriptionText.h"
 
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
@@ -396,31 +394,6 @@ std::string_view FrameRateShortName(FrameRate inRate) noexcept {
         if (name.mRate == inRate) return name.mName;
     }
     return {};
-}
-
-namespace {
-
-constexpr auto kParseErrorKeys =
-    detail::DescriptionKeysByValue<kFrameRateParseError_TrailingText + 1>(detail::KeyUse::kFrameRateParseError, 0);
-
-consteval bool EveryParseErrorHasAMessage() {
-    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
-        if (!detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, e)) return false;
-    }
-    return !detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, kFrameRateParseError_None);
-}
-static_assert(EveryParseErrorHasAMessage());
-
-}  // namespace
-
-kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError) {
-    if (inError <= kFrameRateParseError_None || inError > kFrameRateParseError_TrailingText) return {};
-    return detail::Localize(kParseErrorKeys[static_cast<std::size_t>(inError)]);
-}
-
-std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
-    const kivcore::UTF16String message = FrameRateParseErrorMessage(inError);
-    return kivcore::utility::UTF16to8Std(message);
 }
 
 }  // namespace kivmediatypes

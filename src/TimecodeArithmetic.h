@@ -136,15 +136,16 @@ constexpr std::uint64_t WholeFramesPerSecond(std::int64_t inTicksPerFrame) noexc
     return static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
 }
 
-// Splits a time at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
-inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, TimeDisplay inMode) noexcept {
+// Splits a time at a caller's rate (frames, feet+frames and audio samples; any unknown mode), inModeRate
+// being the mode's rate at the caller's (GetFrameRateForTimeDisplay).
+inline HMSFFields SplitAtCallerRate(std::int64_t inTicks, FrameRate inRate, TimeDisplay inMode, FrameRate inModeRate) noexcept {
     HMSFFields out;
     out.mNegative = inTicks < 0;
     if (inMode == kTimeDisplay_Frames) {
         out.mFrames = static_cast<std::uint64_t>(TickTime(inTicks).ToFrame64(inRate));
         return out;
     }
-    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+    const FrameRate rate = inModeRate;
     const std::uint64_t fps = WholeFramesPerSecond(rate.GetTicksPerFrame());
     if (fps < 1) return out;
     return SplitAtRate<std::uint64_t>(inTicks, rate.GetTicksPerFrame(), fps);
@@ -167,14 +168,6 @@ consteval std::array<SplitFunction, sizeof...(I)> MakeSplitters(std::index_seque
 }
 inline constexpr auto kSplitters = MakeSplitters(std::make_index_sequence<kTimeDisplayRows.size()>());
 
-inline HMSFFields SplitTime(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
-    if (const TimeDisplayRow* row = FindTimeDisplayRow(inMode)) {
-        if (const SplitFunction split = kSplitters[static_cast<std::size_t>(row - kTimeDisplayRows.data())]) {
-            return split(inTime.GetTicks());
-        }
-    }
-    return SplitAtCallerRate(inTime.GetTicks(), inRate, inMode);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Joining fields.
@@ -229,8 +222,9 @@ constexpr std::uint64_t DropFrameNumber(std::uint64_t h, std::uint64_t m, std::u
     return n + f - C.mDroppedLabels;
 }
 
+// The frame number of fields in a fixed-rate mode, frames carried by its rate.
 template <TimeDisplayRow R>
-constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+constexpr std::uint64_t FixedFrameNumber(const HMSFFields& inFields) noexcept {
     std::uint64_t frames = inFields.mFrames;
     const std::uint64_t carried = CarryFrames(frames, R.mTicksPerFrame);
     std::uint64_t h = inFields.mHours, m = inFields.mMinutes, s = inFields.mSeconds;
@@ -240,20 +234,24 @@ constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
         m = second / 60 % 60;
         s = second % 60;
     }
-    std::uint64_t frame = 0;
     if constexpr (R.mMode == kTimeDisplay_2997DropTimecode || R.mMode == kTimeDisplay_5994DropTimecode) {
         constexpr const DropFrameConstants& c =
             R.mMode == kTimeDisplay_2997DropTimecode ? kDropFrame2997 : kDropFrame5994;
-        frame = DropFrameNumber<c>(h, m, s, frames);
+        return DropFrameNumber<c>(h, m, s, frames);
     } else {
-        frame = ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
+        return ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
     }
-    return WrapMul(static_cast<std::int64_t>(frame), R.mTicksPerFrame);
 }
 
-// Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode).
-inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
-    const FrameRate rate = GetFrameRateForTimeDisplay(inMode, inRate);
+template <TimeDisplayRow R>
+constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
+    return WrapMul(static_cast<std::int64_t>(FixedFrameNumber<R>(inFields)), R.mTicksPerFrame);
+}
+
+// Joins at a caller's rate (frames, feet+frames and audio samples; any unknown mode), inModeRate being
+// the mode's rate at the caller's.
+inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, TimeDisplay inMode, FrameRate inModeRate) noexcept {
+    const FrameRate rate = inModeRate;
     const std::int64_t ticks = rate.GetTicksPerFrame();
     const double fps = rate == kFrameRate_Zero ? 0.0 : static_cast<double>(kTicksPerSecond) / static_cast<double>(ticks);
     if (inMode == kTimeDisplay_Frames) {
@@ -287,11 +285,167 @@ consteval std::array<JoinFunction, sizeof...(I)> MakeJoiners(std::index_sequence
 }
 inline constexpr auto kJoiners = MakeJoiners(std::make_index_sequence<kTimeDisplayRows.size()>());
 
-inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+using FrameNumberFunction = std::uint64_t (*)(const HMSFFields&) noexcept;
+
+template <std::size_t I>
+consteval FrameNumberFunction FrameNumberFunctionOf() {
+    if constexpr (kTimeDisplayRows[I].mRate == TimeDisplayRate::kFixed) {
+        return &FixedFrameNumber<kTimeDisplayRows[I]>;
+    } else {
+        return nullptr;
+    }
+}
+template <std::size_t... I>
+consteval std::array<FrameNumberFunction, sizeof...(I)> MakeFrameNumbers(std::index_sequence<I...>) {
+    return {FrameNumberFunctionOf<I>()...};
+}
+// For each row of the mode table, the frame number of fields in its fixed rate, or null.
+inline constexpr auto kFrameNumbers = MakeFrameNumbers(std::make_index_sequence<kTimeDisplayRows.size()>());
+
+// ---------------------------------------------------------------------------------------------------
+// A display mode resolved once per call: the mode, its rate at the caller's, and its row's split, join
+// and frame-number functions (null where the mode counts at the caller's rate). Every function of a
+// call works from this one row and none goes back to the mode table.
+
+struct ModeRow {
+    TimeDisplay mMode;
+    FrameRate mRate;             // the mode's rate at the caller's: GetFrameRateForTimeDisplay
+    std::size_t mIndex;          // its row in kTimeDisplayRows, kTimeDisplayRows.size() for none
+    SplitFunction mSplit;
+    JoinFunction mJoin;
+    FrameNumberFunction mFrameNumber;
+};
+
+inline constexpr std::size_t kNoRow = kTimeDisplayRows.size();
+
+constexpr ModeRow ResolveRow(TimeDisplay inMode, FrameRate inRate) noexcept {
     const TimeDisplayRow* row = FindTimeDisplayRow(inMode);
-    const JoinFunction join = row != nullptr ? kJoiners[static_cast<std::size_t>(row - kTimeDisplayRows.data())] : nullptr;
-    const std::int64_t ticks = join != nullptr ? join(inFields) : JoinAtCallerRate(inFields, inRate, inMode);
+    if (row == nullptr) return {inMode, kFrameRate_Zero, kNoRow, nullptr, nullptr, nullptr};
+    const auto i = static_cast<std::size_t>(row - kTimeDisplayRows.data());
+    const FrameRate rate = row->mRate == TimeDisplayRate::kCaller ? inRate : FrameRate(row->mTicksPerFrame);
+    return {inMode, rate, i, kSplitters[i], kJoiners[i], kFrameNumbers[i]};
+}
+
+inline HMSFFields Split(const ModeRow& inRow, TickTime inTime, FrameRate inRate) noexcept {
+    if (inRow.mSplit != nullptr) return inRow.mSplit(inTime.GetTicks());
+    return SplitAtCallerRate(inTime.GetTicks(), inRate, inRow.mMode, inRow.mRate);
+}
+
+inline TickTime Join(const ModeRow& inRow, const HMSFFields& inFields) noexcept {
+    const std::int64_t ticks =
+        inRow.mJoin != nullptr ? inRow.mJoin(inFields) : JoinAtCallerRate(inFields, inRow.mMode, inRow.mRate);
     return TickTime(inFields.mNegative ? WrapNeg(ticks) : ticks);
+}
+
+inline HMSFFields SplitTime(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return Split(ResolveRow(inMode, inRate), inTime, inRate);
+}
+
+inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return Join(ResolveRow(inMode, inRate), inFields);
+}
+
+}  // namespace kivmediatypes::detail
+
+// ---------------------------------------------------------------------------------------------------
+// Timecode formats: the same label arithmetic with the labels per second N and the dropped labels D
+// known at run time. For the formats of the fixed-rate modes it gives what the modes give.
+
+namespace kivmediatypes::detail {
+
+struct FormatCounts {
+    std::uint64_t mNominalFps;
+    std::uint64_t mDropped;
+    std::uint64_t mFramesPerTenthMinute;  // 60 N
+    std::uint64_t mFramesPerMinute;       // 60 N - D
+    std::uint64_t mFramesPerTenMinutes;   // 600 N - 9 D
+    std::uint64_t mFramesPerHour;         // labels of an hour
+};
+
+constexpr FormatCounts CountsOf(const TimecodeFormat& inFormat) noexcept {
+    const std::uint64_t n = inFormat.mNominalFps;
+    const std::uint64_t d = inFormat.mDroppedLabels;
+    const std::uint64_t ten = d != 0 ? 600 * n - 9 * d : 600 * n;
+    return {n, d, 60 * n, 60 * n - d, ten, 6 * ten};
+}
+
+static_assert(CountsOf(kTimecodeFormat_2997Drop).mFramesPerTenMinutes == kDropFrame2997.mFramesPerTenMinutes &&
+              CountsOf(kTimecodeFormat_5994Drop).mFramesPerHour == kDropFrame5994.mFramesPerHour &&
+              CountsOf(kTimecodeFormat_11988Drop).mFramesPerTenMinutes == 71928);
+
+// The fields of frame n (hours not wrapped).
+constexpr HMSFFields SplitFrameNumber(std::uint64_t n, const FormatCounts& c) noexcept {
+    HMSFFields out;
+    if (c.mDropped == 0) {
+        const std::uint64_t seconds = n / c.mNominalFps;
+        out.mFrames = n - seconds * c.mNominalFps;
+        out.mHours = seconds / 3600;
+        out.mMinutes = seconds / 60 % 60;
+        out.mSeconds = seconds % 60;
+        return out;
+    }
+    const std::uint64_t blocks = n / c.mFramesPerTenMinutes;
+    const std::uint64_t j = n - blocks * c.mFramesPerTenMinutes;
+    const std::uint64_t minute = j >= c.mDropped ? (j - c.mDropped) / c.mFramesPerMinute : 0;
+    const std::uint64_t label = j + c.mDropped * minute;
+    const std::uint64_t second = label / c.mNominalFps;
+    out.mHours = blocks / 6;
+    out.mMinutes = 10 * (blocks % 6) + minute;
+    out.mSeconds = second - 60 * minute;
+    out.mFrames = label - c.mNominalFps * second;
+    return out;
+}
+
+// The frame of a label (minutes and seconds below 60, frames below N), wrapping beyond 64 bits; the
+// skipped labels of a dropped minute name the frames just before its first, as in DropFrameNumber.
+constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f,
+                                      const FormatCounts& c) noexcept {
+    if (c.mDropped == 0) return ((h * 60 + m) * 60 + s) * c.mNominalFps + f;
+    std::uint64_t n = h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes;
+    const std::uint64_t units = m % 10;
+    if (units == 0) return n + s * c.mNominalFps + f;
+    n += (units - 1) * c.mFramesPerMinute + c.mFramesPerTenthMinute;
+    if (s > 0) return n + (s - 1) * c.mNominalFps + (c.mNominalFps - c.mDropped) + f;
+    if (f == 0) return n;
+    return n + f - c.mDropped;
+}
+
+// A time split in a format: the fields of its frame count's magnitude. Drop-frame formats take the
+// sign of the time, the others that of the frame count, as the modes do.
+constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat, bool inWrapHours) noexcept {
+    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
+    const std::int64_t count = inTicks / tpf;
+    HMSFFields out = SplitFrameNumber(UnsignedAbs(count), CountsOf(inFormat));
+    if (inWrapHours) out.mHours %= 24;
+    out.mNegative = inFormat.mDroppedLabels != 0 ? inTicks < 0 : count < 0;
+    return out;
+}
+
+// Fields joined in a format the lenient way: frames carry by N, seconds into minutes, minutes into
+// hours, hours wrap at 24.
+constexpr std::int64_t JoinInFormat(const HMSFFields& inFields, const TimecodeFormat& inFormat) noexcept {
+    const FormatCounts c = CountsOf(inFormat);
+    std::uint64_t frames = inFields.mFrames;
+    std::uint64_t carried = 0;
+    if (frames >= c.mNominalFps) {
+        carried = frames / c.mNominalFps;
+        frames %= c.mNominalFps;
+    }
+    const std::uint64_t second = SecondOfDay(inFields, carried);
+    const std::uint64_t frame = FrameNumberOf(second / 3600, second / 60 % 60, second % 60, frames, c);
+    const std::int64_t ticks = WrapMul(static_cast<std::int64_t>(frame), inFormat.mRate.GetTicksPerFrame());
+    return inFields.mNegative ? WrapNeg(ticks) : ticks;
+}
+
+// The format a fixed-rate mode (milliseconds included) counts in; false for the others.
+constexpr bool FixedFormatOf(const ModeRow& inRow, TimecodeFormat& outFormat) noexcept {
+    if (inRow.mIndex == kNoRow || kTimeDisplayRows[inRow.mIndex].mRate != TimeDisplayRate::kFixed) return false;
+    const TimeDisplayRow& row = kTimeDisplayRows[inRow.mIndex];
+    const std::uint32_t dropped = row.mMode == kTimeDisplay_2997DropTimecode   ? 2
+                                  : row.mMode == kTimeDisplay_5994DropTimecode ? 4
+                                                                               : 0;
+    outFormat = {FrameRate(row.mTicksPerFrame), static_cast<std::uint32_t>(row.mNominalFps), dropped};
+    return true;
 }
 
 }  // namespace kivmediatypes::detail

@@ -667,7 +667,12 @@ TEST_F(DescriptionKeys, LocalizationKeysAreTheDescriptionKeysThenTheMessages) {
         FrameRateParseErrorMessage(static_cast<FrameRateParseError>(e));
     }
     const Keys asked = Asked();
-    EXPECT_EQ(asked, Keys(all.begin() + static_cast<std::ptrdiff_t>(descriptions.size()), all.end()));
+    Keys rateMessages;
+    for (auto key = all.begin() + static_cast<std::ptrdiff_t>(descriptions.size()); key != all.end(); ++key) {
+        if (std::string_view(*key).starts_with("$$$/kivmediatypes/FrameRateParseError/")) rateMessages.emplace_back(*key);
+    }
+    EXPECT_EQ(rateMessages.size(), 9u);
+    EXPECT_EQ(asked, rateMessages);
     std::set<std::string_view> paths;
     for (const char* key : all) {
         const std::string_view k(key);

@@ -151,9 +151,9 @@ KIVMT_API std::string AudioChannelConfigurationDescriptionUTF8(const AudioChanne
 // mnemonic names and abbreviations of the channel labels. The span and its strings are constant data
 // of the library.
 KIVMT_API std::span<const char* const> AllDescriptionKeys() noexcept;
-
-// Every localization key of the library: those of AllDescriptionKeys(), then the messages of the
-// parsers that explain a refusal (ParseFrameRate's). Constant data of the library, like the above.
+// Every localization key of the library: those of AllDescriptionKeys(), then the keys of the other
+// localized texts (the reasons of ParseFrameRate, the names of timecode formats, the reasons of the
+// strict timecode parser). Constant data of the library, like the above.
 KIVMT_API std::span<const char* const> AllLocalizationKeys() noexcept;
 
 }  // namespace kivmediatypes

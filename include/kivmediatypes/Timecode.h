@@ -27,8 +27,17 @@
 // Reading a label back, the skipped label 00 at second 0 of a dropped minute names the minute's first
 // frame (the same frame as 02) and 01 the frame just before it.
 //
+// Beside these: every text function over std::string_view / std::u16string_view with UTF-8 results
+// (TimeToTimecodeUTF8), a strict parser that says what is wrong and where (ParseTimecode), timecode
+// formats for any rate, the high frame rates among them (kTimecodeFormat_11988Drop), durations that do
+// not wrap at 24 hours (DurationToTimecode), frame numbers directly (FrameToTimecode), and the names
+// users type for modes and formats (FindTimeDisplayByName).
+//
+//   ParseTimecode("01:00:13:24", kFrameRate_Film24, kTimeDisplay_24Timecode)
+//                                                       // kTimecodeError_FramesOutOfRange at 9, length 2
+//
 // Every function here is pure, takes values and allocates nothing, except that the text functions
-// allocate the returned string (once). All are defined for every argument, including no rate, negative
+// allocate the returned string (once; a UTF-8 result of up to 15 characters not at all). All are defined for every argument, including no rate, negative
 // or extreme rates, kTime_Invalid and values outside the enumeration.
 #pragma once
 
@@ -42,6 +51,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace kivmediatypes {
 
@@ -170,12 +182,283 @@ KIVMT_API RatioTime TimecodeToRatioTime(const kivcore::UTF16String& inText, Fram
                                         TimecodeFlags inFlags);
 
 // ---------------------------------------------------------------------------------------------------
+// The same text functions over any text: std::u16string_view and std::string_view (UTF-8) arguments,
+// and UTF-8 std::string results. Each gives what the UTF-16 function gives for the same text, code
+// unit for code unit after conversion. Timecode text is ASCII, so the UTF-8 forms convert nothing:
+// they read the caller's bytes in place and write the result straight into the std::string. A null
+// pointer reads as empty text.
+//
+//   TimeToTimecodeUTF8(TickTime(1800 * 8475667200), kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0);
+//                                                       // "00;01;00;02"
+//   TimecodeToTime(std::string_view("01:00:00:00"), kFrameRate_VideoPAL, kTimeDisplay_25Timecode, 0);
+
+KIVMT_API std::string TimeToTimecodeUTF8(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags);
+KIVMT_API std::string RatioTimeToTimecodeUTF8(RatioTime inTime, FrameRate inRate, TimeDisplay inMode,
+                                              TimecodeFlags inFlags);
+
+// TimecodeToTime over views and zero-terminated text. Allocates nothing, except that UTF-8 text with
+// non-ASCII bytes in a feet+frames mode is converted first (its "last two characters" are UTF-16 units).
+KIVMT_API TickTime TimecodeToTime(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                  TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(std::string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(const char16_t* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(const char* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags);
+KIVMT_API RatioTime TimecodeToRatioTime(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                        TimecodeFlags inFlags);
+KIVMT_API RatioTime TimecodeToRatioTime(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                        TimecodeFlags inFlags);
+KIVMT_API RatioTime TimecodeToRatioTime(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+                                        TimecodeFlags inFlags);
+KIVMT_API RatioTime TimecodeToRatioTime(const char* inText, FrameRate inRate, TimeDisplay inMode,
+                                        TimecodeFlags inFlags);
+
+// ---------------------------------------------------------------------------------------------------
+// HMSF as one value.
+
+struct HMSF {
+    std::uint32_t mHours = 0;
+    std::uint32_t mMinutes = 0;
+    std::uint32_t mSeconds = 0;
+    std::uint64_t mFrames = 0;
+    bool mNegative = false;
+    friend constexpr bool operator==(const HMSF&, const HMSF&) = default;
+};
+
+// TimeToHMSF and HMSFToTime with the fields in one struct:
+//   TimeToHMSF(TickTime(1800 * 8475667200), kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode)
+//                                                       // {0, 1, 0, 2, false}
+KIVMT_API HMSF TimeToHMSF(TickTime inTime, FrameRate inRate, TimeDisplay inMode);
+KIVMT_API TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDisplay inMode);
+
+// ---------------------------------------------------------------------------------------------------
+// Timecode formats: SMPTE-style hours:minutes:seconds:frames at any rate, described by the exact rate
+// of the frames, the labels counted per second and the labels dropped at the start of every minute not
+// divisible by ten. Every fixed-rate timecode mode of TimeDisplay is one (kTimecodeFormat_2997Drop is
+// mode 102), and the high frame rates, which have no TimeDisplay value, are reached through them.
+//
+//   TimeToTimecode(TickTime(7192 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;01;00;08"
+//
+// Drop-frame generalises: with N labels a second and D dropped, a minute divisible by ten has 60 N
+// frames, any other 60 N - D (N - D in its second 0), ten minutes 600 N - 9 D:
+//
+//     29.97 drop-frame    N = 30,  D = 2 (;00 ;01)        17982 frames in ten minutes
+//     59.94 drop-frame    N = 60,  D = 4 (;00 to ;03)     35964
+//    119.88 drop-frame    N = 120, D = 8 (;00 to ;07)     71928
+//
+// The frame field has the digits of N - 1 (three at 119.88 and 120: 00;01;00;008), at least two.
+
+struct TimecodeFormat {
+    FrameRate mRate;                   // the exact rate of the frames
+    std::uint32_t mNominalFps = 0;     // labels per second: 30 for 29.97
+    std::uint32_t mDroppedLabels = 0;  // labels skipped per dropped minute; 0 for non-drop-frame
+    friend constexpr bool operator==(const TimecodeFormat&, const TimecodeFormat&) = default;
+};
+
+inline constexpr TimecodeFormat kTimecodeFormat_23976{kFrameRate_23976, 24, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_24{kFrameRate_Film24, 24, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_25{kFrameRate_VideoPAL, 25, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_2997Drop{kFrameRate_VideoNTSC, 30, 2};
+inline constexpr TimecodeFormat kTimecodeFormat_2997NonDrop{kFrameRate_VideoNTSC, 30, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_30{kFrameRate_Video30, 30, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_47952{kFrameRate_47952, 48, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_48{kFrameRate_Film48, 48, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_50{kFrameRate_VideoPAL_HD, 50, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_5994Drop{kFrameRate_VideoNTSC_HD, 60, 4};
+inline constexpr TimecodeFormat kTimecodeFormat_5994NonDrop{kFrameRate_VideoNTSC_HD, 60, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_60{kFrameRate_Video60, 60, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_72{kFrameRate_Video72, 72, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_96{kFrameRate_Video96, 96, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_100{kFrameRate_Video100, 100, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_11988Drop{kFrameRate_Video11988, 120, 8};
+inline constexpr TimecodeFormat kTimecodeFormat_11988NonDrop{kFrameRate_Video11988, 120, 0};
+inline constexpr TimecodeFormat kTimecodeFormat_120{kFrameRate_Video120, 120, 0};
+
+// A format the functions below can count in: a positive rate, at least one label a second, and
+// fewer dropped labels than labels. Formatting an unusable format gives zero fields; parsing refuses it.
+constexpr bool IsTimecodeFormatUsable(const TimecodeFormat& inFormat) noexcept;
+
+// The format of a fixed-rate timecode mode (100 to 108, 110, 113) into outFormat; false, and outFormat
+// unchanged, for every other mode (milliseconds, frames, feet+frames, audio samples, 999, unknown).
+constexpr bool GetTimecodeFormatForTimeDisplay(TimeDisplay inMode, TimecodeFormat& outFormat) noexcept;
+
+// The named format of a rate, by exact tick count, drop-frame as the caller says: inDropFrame picks the
+// drop-frame format of 29.97, 59.94 and 119.88 and the non-drop one when false. False (outFormat
+// unchanged) for a rate without a named format, and for inDropFrame at a rate that has no drop-frame.
+constexpr bool GetTimecodeFormatForFrameRate(FrameRate inRate, bool inDropFrame, TimecodeFormat& outFormat) noexcept;
+
+// The text of a time, of a rational time and of a frame number in a format, with the flags of
+// TimeToTimecode (drop-frame labels are joined by ";"; the one-frame offset is a frame of the format).
+KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+KIVMT_API std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+
+// Reads text the way TimecodeToTime reads it in a fixed-rate mode (fields from the right, carries,
+// hours wrapping at 24, a single run of digits, ";12" as twelve frames); kTime_Invalid for malformed
+// text and for an unusable format, kTime_Zero for an empty one. Allocates nothing.
+KIVMT_API TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+KIVMT_API TickTime TimecodeToTime(const char* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+
+// The fields of a time in a format (hours wrap at 24), and back (frames carry by the labels per second).
+KIVMT_API HMSF TimeToHMSF(TickTime inTime, const TimecodeFormat& inFormat);
+KIVMT_API TickTime HMSFToTime(const HMSF& inFields, const TimecodeFormat& inFormat);
+
+// ---------------------------------------------------------------------------------------------------
+// Frames directly: the label of frame inFrame of the caller's rate (or of the format), that is the text
+// of the time inFrame × ticks per frame (wrapping like TickTime::AddFrames). The way back is
+// ParseTimecode, whose result carries the frame number.
+//
+//   FrameToTimecode(1800, kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0);   // u"00;01;00;02"
+
+KIVMT_API kivcore::UTF16String FrameToTimecode(std::int64_t inFrame, FrameRate inRate, TimeDisplay inMode,
+                                               TimecodeFlags inFlags);
+KIVMT_API std::string FrameToTimecodeUTF8(std::int64_t inFrame, FrameRate inRate, TimeDisplay inMode,
+                                          TimecodeFlags inFlags);
+KIVMT_API kivcore::UTF16String FrameToTimecode(std::int64_t inFrame, const TimecodeFormat& inFormat,
+                                               TimecodeFlags inFlags);
+KIVMT_API std::string FrameToTimecodeUTF8(std::int64_t inFrame, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
+
+// ---------------------------------------------------------------------------------------------------
+// Durations: a signed span shown without the 24-hour wrap. A negative span has a leading "-" (never
+// "23 minus the hours"), hours take as many digits as they need (at least two), and the fields are
+// those of the magnitude, counted like the mode's labels:
+//
+//   DurationToTimecode(TickTime(-(25 * 90000 + 1) * 10160640000), kFrameRate_VideoPAL, kTimeDisplay_25Timecode);
+//                                                       // u"-25:00:00:01"
+//
+// Modes that are no hours:minutes:seconds form (frames, feet+frames) give TimeToTimecode's text, which
+// does not wrap. ParseTimecode with kTimecodeParse_Duration reads every duration text back.
+
+KIVMT_API kivcore::UTF16String DurationToTimecode(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
+KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
+KIVMT_API kivcore::UTF16String DurationToTimecode(TickTime inDuration, const TimecodeFormat& inFormat);
+KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, const TimecodeFormat& inFormat);
+
+// ---------------------------------------------------------------------------------------------------
+// Strict parsing: the text a user typed, read exactly as the mode writes it, or refused with the reason
+// and the place.
+//
+//   ParseTimecode("00:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode)
+//       // error kTimecodeError_DroppedLabel at offset 9, length 2; mLabel "00;01;00;02"
+//   ParseTimecode(u"01:00:13:24", kFrameRate_Film24, kTimeDisplay_24Timecode)
+//       // error kTimecodeError_FramesOutOfRange at offset 9, length 2
+//
+// What is accepted, with no options:
+//   timecode modes and formats  HH:MM:SS:FF, four fields of digits, hours below 24, minutes and seconds
+//                               below 60, frames below the labels per second; ":" between the fields,
+//                               and in drop-frame ";" before the frames (";" or ":" before the others);
+//                               a skipped drop-frame label is refused
+//   milliseconds                HH:MM:SS.mmm, the milliseconds below 1000
+//   audio samples               HH:MM:SS:samples, below the whole sample rate of the caller's rate
+//   frames                      a frame count: digits only
+//   feet+frames                 feet "+" frames, frames below a foot (16 or 40)
+// A field may have any number of digits; its value is what counts. The result is the time the lenient
+// TimecodeToTime reads for the same text (flags 0). The options widen this:
+
+using TimecodeParseOptions = std::uint32_t;
+inline constexpr TimecodeParseOptions kTimecodeParse_Sign = 0x1;            // a leading "+" or "-"
+inline constexpr TimecodeParseOptions kTimecodeParse_AnyHours = 0x2;        // hours from 24 on, not wrapped
+inline constexpr TimecodeParseOptions kTimecodeParse_EitherSeparator = 0x4; // ":" and ";" anywhere, in any mode
+inline constexpr TimecodeParseOptions kTimecodeParse_WhiteSpace = 0x8;      // spaces, tabs, CR, LF around the text
+// What DurationToTimecode writes: a sign and any hours.
+inline constexpr TimecodeParseOptions kTimecodeParse_Duration = kTimecodeParse_Sign | kTimecodeParse_AnyHours;
+
+enum TimecodeError : std::int32_t {
+    kTimecodeError_None = 0,
+    kTimecodeError_Empty,              // no text (or only white space)
+    kTimecodeError_Character,          // a character that cannot appear in the mode's text
+    kTimecodeError_TooManyFields,
+    kTimecodeError_TooFewFields,       // the place is the end of the text
+    kTimecodeError_FramesOutOfRange,   // frames at or above the labels per second (or a foot)
+    kTimecodeError_SecondsOutOfRange,  // 60 or more
+    kTimecodeError_MinutesOutOfRange,  // 60 or more
+    kTimecodeError_HoursOutOfRange,    // 24 or more without kTimecodeParse_AnyHours
+    kTimecodeError_DroppedLabel,       // a drop-frame label that does not exist; mLabel names the frame
+    kTimecodeError_Separator,          // a separator that does not belong to the mode
+    kTimecodeError_Sign,               // a sign where none is allowed
+    kTimecodeError_NumberTooLarge,     // a field beyond 64 bits
+    kTimecodeError_TimeOutOfRange,     // a time beyond the tick range
+    kTimecodeError_NoRate,             // the mode has no usable rate (unknown mode, no or a backward rate)
+};
+
+// What ParseTimecode found: the time and its frame number, or the error and the offending text's
+// offset and length in the caller's code units (the whole field of a field out of range; length 0 at
+// the end of the text for too few fields). Trivially copyable; nothing is allocated.
+struct TimecodeParseResult {
+    TickTime mTime = kTime_Invalid;   // kTime_Invalid on an error
+    std::int64_t mFrame = 0;          // the frame of mTime at the caller's rate (or the format's); 0 on an error
+    TimecodeError mError = kTimecodeError_None;
+    std::uint32_t mOffset = 0;
+    std::uint32_t mLength = 0;
+    std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
+    char mLabel[24] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
+                                      // parser reads for it ("00;01;00;02" for "00:01:00;00")
+    explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
+};
+
+KIVMT_API TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(std::u16string_view inText, const TimecodeFormat& inFormat,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(std::string_view inText, const TimecodeFormat& inFormat,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(const char16_t* inText, const TimecodeFormat& inFormat,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+KIVMT_API TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFormat& inFormat,
+                                            TimecodeParseOptions inOptions = 0) noexcept;
+
+// The reason of a refusal as localized text ("The frames must be below 24", "This drop-frame label
+// does not exist: the frame is 00;01;00;02"); empty when there is no error. The keys are in
+// AllDescriptionKeys().
+KIVMT_API kivcore::UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult);
+KIVMT_API std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult);
+
+// ---------------------------------------------------------------------------------------------------
+// Names users type for modes and formats, owned here so that every tool reads the same words. Each list
+// holds every accepted name; the first name of a mode or format is its short name. Lookup ignores ASCII
+// case.
+//
+//   FindTimeDisplayByName("drop", mode);        // kTimeDisplay_2997DropTimecode; TimeDisplayName gives "2997drop"
+//   FindTimecodeFormatByName("11988drop", format);   // kTimecodeFormat_11988Drop
+
+struct TimeDisplayName {
+    const char* mName;
+    TimeDisplay mMode;
+};
+struct TimecodeFormatName {
+    const char* mName;
+    TimecodeFormat mFormat;
+};
+
+KIVMT_API std::span<const TimeDisplayName> TimeDisplayNames() noexcept;
+KIVMT_API std::span<const TimecodeFormatName> TimecodeFormatNames() noexcept;
+// The short name of a mode ("2997drop", "35mm", "auto"), or empty for a value outside the enumeration.
+KIVMT_API std::string_view GetTimeDisplayName(TimeDisplay inMode) noexcept;
+// The short name of a format ("11988drop", "120"), or empty for a format without a name.
+KIVMT_API std::string_view GetTimecodeFormatName(const TimecodeFormat& inFormat) noexcept;
+// The mode or format of a name into the out-argument; false (and it unchanged) for an unknown name.
+KIVMT_API bool FindTimeDisplayByName(std::string_view inName, TimeDisplay& outMode) noexcept;
+KIVMT_API bool FindTimecodeFormatByName(std::string_view inName, TimecodeFormat& outFormat) noexcept;
+
+// The localized name of a format: that of its TimeDisplay mode where it has one ("29.97 fps Drop-Frame
+// Timecode"), else "119.88 fps Drop-Frame Timecode", "120 fps Timecode", "47.952 fps Timecode", …; a
+// format without a name of its own reads "@0 fps Timecode" with its rate's text. Empty for an unusable
+// format.
+KIVMT_API kivcore::UTF16String TimecodeFormatDescription(const TimecodeFormat& inFormat);
+KIVMT_API std::string TimecodeFormatDescriptionUTF8(const TimecodeFormat& inFormat);
+
+// ---------------------------------------------------------------------------------------------------
 // Implementation details.
 
 namespace detail {
 
 enum class TimeDisplayRate : std::uint8_t {
-    kNone,    // no rate (a gap in the numbering)
     kFixed,   // the mode's own rate
     kCaller,  // the caller's rate
 };
@@ -247,7 +530,7 @@ static_assert(TimeDisplayRowsAreValid());
 
 constexpr FrameRate GetFrameRateForTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept {
     const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
-    if (row == nullptr || row->mRate == detail::TimeDisplayRate::kNone) return kFrameRate_Zero;
+    if (row == nullptr) return kFrameRate_Zero;
     return row->mRate == detail::TimeDisplayRate::kCaller ? inRate : FrameRate(row->mTicksPerFrame);
 }
 
@@ -288,6 +571,61 @@ constexpr TimeDisplay GetTimeDisplayForFrameRate(FrameRate inRate, bool inDropFr
         if (rate == inRate) return kTimeDisplay_AudioSamples;
     }
     return inDefault;
+}
+
+
+constexpr bool IsTimecodeFormatUsable(const TimecodeFormat& inFormat) noexcept {
+    return inFormat.mRate.IsRate() && inFormat.mRate.GetTicksPerFrame() > 0 && inFormat.mNominalFps >= 1 &&
+           inFormat.mDroppedLabels < inFormat.mNominalFps;
+}
+
+constexpr bool GetTimecodeFormatForTimeDisplay(TimeDisplay inMode, TimecodeFormat& outFormat) noexcept {
+    if (inMode == kTimeDisplay_Milliseconds) return false;
+    const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
+    if (row == nullptr || row->mRate != detail::TimeDisplayRate::kFixed) return false;
+    const std::uint32_t dropped = inMode == kTimeDisplay_2997DropTimecode   ? 2
+                                  : inMode == kTimeDisplay_5994DropTimecode ? 4
+                                                                            : 0;
+    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), dropped};
+    return true;
+}
+
+namespace detail {
+// The named formats, in the order GetTimecodeFormatForFrameRate tries them.
+inline constexpr auto kNamedTimecodeFormats = std::to_array<TimecodeFormat>({
+    kTimecodeFormat_23976, kTimecodeFormat_24, kTimecodeFormat_25, kTimecodeFormat_2997Drop,
+    kTimecodeFormat_2997NonDrop, kTimecodeFormat_30, kTimecodeFormat_47952, kTimecodeFormat_48, kTimecodeFormat_50,
+    kTimecodeFormat_5994Drop, kTimecodeFormat_5994NonDrop, kTimecodeFormat_60, kTimecodeFormat_72, kTimecodeFormat_96,
+    kTimecodeFormat_100, kTimecodeFormat_11988Drop, kTimecodeFormat_11988NonDrop, kTimecodeFormat_120,
+});
+
+consteval bool NamedTimecodeFormatsAreValid() {
+    for (const TimecodeFormat& f : kNamedTimecodeFormats) {
+        if (!IsTimecodeFormatUsable(f)) return false;
+        // N labels a second: the exact rate when it is whole, else its whole part plus one.
+        const std::int64_t t = f.mRate.GetTicksPerFrame();
+        const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / t);
+        if (f.mNominalFps != (kTicksPerSecond % t == 0 ? whole : whole + 1)) return false;
+        // Drop-frame keeps ten minutes of labels within a frame of ten minutes.
+        if (f.mDroppedLabels != 0) {
+            const std::int64_t frames = 600 * static_cast<std::int64_t>(f.mNominalFps) - 9 * static_cast<std::int64_t>(f.mDroppedLabels);
+            const std::int64_t drift = 600 * kTicksPerSecond - frames * t;
+            if (drift < 0 || drift >= t) return false;
+        }
+    }
+    return true;
+}
+static_assert(NamedTimecodeFormatsAreValid());
+}  // namespace detail
+
+constexpr bool GetTimecodeFormatForFrameRate(FrameRate inRate, bool inDropFrame, TimecodeFormat& outFormat) noexcept {
+    for (const TimecodeFormat& f : detail::kNamedTimecodeFormats) {
+        if (f.mRate == inRate && (f.mDroppedLabels != 0) == inDropFrame) {
+            outFormat = f;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kivmediatypes

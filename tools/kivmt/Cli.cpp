@@ -159,6 +159,27 @@ std::string PrintableMessage(std::string_view inMessage) {
     return out;
 }
 
+std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t inLength) {
+    if (inText.size() > kMessageCharacters) return {};
+    // Columns are characters of the printable text: every byte but UTF-8 continuation bytes.
+    const auto columns = [](std::string_view inPrinted) {
+        std::size_t count = 0;
+        for (const char c : inPrinted) count += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0u : 1u;
+        return count;
+    };
+    std::string line;
+    std::size_t before = 0, under = 0;
+    for (std::size_t at = 0; at < inText.size();) {
+        const std::size_t start = line.size();
+        const std::size_t next = AppendPrintable(line, inText, at);
+        const std::size_t width = columns(std::string_view(line).substr(start));
+        if (at < inOffset) before += width;
+        else if (at < inOffset + inLength) under += width;
+        at = next;
+    }
+    return line + "\n" + std::string(before, ' ') + std::string(under == 0 ? 1 : under, '^') + "\n";
+}
+
 std::string ShortestText(double inValue) {
     char buffer[64];
     const double magnitude = std::fabs(inValue);
@@ -469,47 +490,26 @@ PixelAspectRatio ParseRatio(std::string_view inText) {
     return PixelAspectRatio(term(inText.substr(0, slash)), term(inText.substr(slash + 1)));
 }
 
-namespace {
-
 using kivmediatypes::TimeDisplay;
-
-struct ModeName { const char* name; TimeDisplay mode; };
-constexpr ModeName kModeNames[] = {
-    {"24", kivmediatypes::kTimeDisplay_24Timecode},             {"25", kivmediatypes::kTimeDisplay_25Timecode},
-    {"2997drop", kivmediatypes::kTimeDisplay_2997DropTimecode}, {"drop", kivmediatypes::kTimeDisplay_2997DropTimecode},
-    {"df", kivmediatypes::kTimeDisplay_2997DropTimecode},       {"2997ndf", kivmediatypes::kTimeDisplay_2997NonDropTimecode},
-    {"ndf", kivmediatypes::kTimeDisplay_2997NonDropTimecode},   {"30", kivmediatypes::kTimeDisplay_30Timecode},
-    {"50", kivmediatypes::kTimeDisplay_50Timecode},             {"5994drop", kivmediatypes::kTimeDisplay_5994DropTimecode},
-    {"5994ndf", kivmediatypes::kTimeDisplay_5994NonDropTimecode}, {"60", kivmediatypes::kTimeDisplay_60Timecode},
-    {"frames", kivmediatypes::kTimeDisplay_Frames},             {"23976", kivmediatypes::kTimeDisplay_23976Timecode},
-    {"23.976", kivmediatypes::kTimeDisplay_23976Timecode},      {"16mm", kivmediatypes::kTimeDisplay_16mmFeetFrames},
-    {"35mm", kivmediatypes::kTimeDisplay_35mmFeetFrames},       {"48", kivmediatypes::kTimeDisplay_48Timecode},
-    {"samples", kivmediatypes::kTimeDisplay_AudioSamples},      {"ms", kivmediatypes::kTimeDisplay_Milliseconds},
-    {"auto", kivmediatypes::kTimeDisplay_FromFrameRate},
-};
-
-}  // namespace
 
 const char* const kModeList =
     "24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976, 16mm, 35mm, 48, "
     "samples, ms, auto, or a mode value (100-113, 200, 201, 999)";
 
 std::string ModeText(TimeDisplay inMode) {
-    for (const ModeName& m : kModeNames) {
-        if (m.mode == inMode) return std::string(m.name) + " (" + std::to_string(inMode) + ")";
-    }
+    const std::string_view name = kivmediatypes::GetTimeDisplayName(inMode);
+    if (!name.empty()) return std::string(name) + " (" + std::to_string(inMode) + ")";
     return std::to_string(inMode);
 }
 
+// A mode by the library's names, or by its value.
 TimeDisplay ParseMode(std::string_view inText) {
-    const std::string lower = Lower(inText);
-    for (const ModeName& m : kModeNames) {
-        if (lower == m.name) return m.mode;
-    }
+    TimeDisplay mode = kivmediatypes::kTimeDisplay_FromFrameRate;
+    if (kivmediatypes::FindTimeDisplayByName(inText, mode)) return mode;
     std::int32_t value = 0;
-    const auto result = std::from_chars(lower.data(), lower.data() + lower.size(), value);
-    const bool known = (value >= 100 && value <= 113) || value == 200 || value == 201 || value == 999;
-    if (result.ec == std::errc() && result.ptr == lower.data() + lower.size() && known) return static_cast<TimeDisplay>(value);
+    const auto result = std::from_chars(inText.data(), inText.data() + inText.size(), value);
+    const bool known = !kivmediatypes::GetTimeDisplayName(static_cast<TimeDisplay>(value)).empty();
+    if (result.ec == std::errc() && result.ptr == inText.data() + inText.size() && known) return static_cast<TimeDisplay>(value);
     throw UsageError("unknown mode '" + std::string(inText) + "' (expected " + kModeList + ")");
 }
 

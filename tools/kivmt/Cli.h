@@ -55,6 +55,22 @@ std::vector<std::string> OptionNamesOf(std::string_view inUsage);
 // a mark of how much was left out, and the whole message after 1024 characters.
 std::string PrintableMessage(std::string_view inMessage);
 
+// A refusal that shows where: the reason is printed like any message, then the lines of Pointer(),
+// which are printable already.
+class PointedError : public UsageError {
+public:
+    PointedError(const std::string& inReason, std::string inPointer)
+        : UsageError(inReason), mPointer(std::move(inPointer)) {}
+    const std::string& Pointer() const { return mPointer; }
+
+private:
+    std::string mPointer;
+};
+
+// Two lines: inText made printable as a message is, and under it a '^' under each character of the
+// inLength bytes at inOffset (at least one). Empty when inText is longer than a message may be.
+std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t inLength);
+
 // The shortest decimal text that reads back as inValue (60.06, not 60.060000000000002); exponent
 // notation only below 1e-4 and from 1e17 on.
 std::string ShortestText(double inValue);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace kivmt {
 namespace {
@@ -52,26 +53,86 @@ std::string RatioText(const RatioTime& inRatio) {
     return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
 }
 
+// A display mode, or a timecode format (the high frame rates have no display mode), by the library's
+// names: first the modes' names, then the formats', then a mode value.
+struct Mode {
+    bool isFormat = false;
+    TimeDisplay display = kTimeDisplay_FromFrameRate;
+    TimecodeFormat format;
+};
+
+Mode ParseTimecodeMode(std::string_view inText) {
+    Mode mode;
+    if (FindTimeDisplayByName(inText, mode.display)) return mode;
+    if (FindTimecodeFormatByName(inText, mode.format)) {
+        mode.isFormat = true;
+        return mode;
+    }
+    std::string names;
+    for (const TimeDisplayName& n : TimeDisplayNames()) names += std::string(names.empty() ? "" : ", ") + n.mName;
+    for (const TimecodeFormatName& n : TimecodeFormatNames()) {
+        TimeDisplay same;
+        if (!FindTimeDisplayByName(n.mName, same)) names += std::string(", ") + n.mName;
+    }
+    try {
+        mode.display = ParseMode(inText);
+    } catch (const UsageError&) {
+        throw UsageError("unknown mode '" + std::string(inText) + "' (expected " + names +
+                         ", or a mode value (100-113, 200, 201, 999))");
+    }
+    return mode;
+}
+
+// The refusal of a strict parse: the reason, then the text with a "^" under the offending character
+// (under the whole field for a field out of range).
+[[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
+    const bool field = inResult.mError == kTimecodeError_FramesOutOfRange ||
+                       inResult.mError == kTimecodeError_SecondsOutOfRange ||
+                       inResult.mError == kTimecodeError_MinutesOutOfRange ||
+                       inResult.mError == kTimecodeError_HoursOutOfRange ||
+                       inResult.mError == kTimecodeError_NumberTooLarge || inResult.mError == kTimecodeError_TimeOutOfRange;
+    const std::size_t carets = field && inResult.mLength > 0 ? inResult.mLength : 1;
+    throw PointedError(TimecodeErrorMessageUTF8(inResult), PointAt(inText, inResult.mOffset, carets));
+}
+
 }  // namespace
 
 int RunTimecode(const Args& inArgs) {
     inArgs.ExpectPositional(0, 1, "at most one timecode text, e.g. kivmt timecode --rate 29.97 --mode drop 01:00:00;00");
-    const FrameRate rate = ParseRate(inArgs.Option("rate").value_or("29.97"));
-    const TimeDisplay mode = ParseMode(inArgs.Option("mode").value_or("auto"));
+    const Mode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
+    // A format counts its own frames unless a rate is given.
+    const auto rateOption = inArgs.Option("rate");
+    const FrameRate rate = mode.isFormat && !rateOption ? mode.format.mRate : ParseRate(rateOption.value_or("29.97"));
     const std::uint32_t flags = ParseFlags(inArgs);
+    const bool duration = inArgs.Flag("duration");
+    const bool strict = inArgs.Flag("strict") || duration;
 
     const bool hasText = !inArgs.Positional().empty();
     const int sources = hasText + inArgs.Option("ticks").has_value() + inArgs.Option("seconds").has_value() +
                         inArgs.Option("frames").has_value();
     if (sources != 1) throw UsageError("give exactly one of a timecode text, --ticks, --seconds or --frames");
 
+    const TimeDisplay shown = !mode.isFormat && mode.display == kTimeDisplay_FromFrameRate
+                                  ? GetTimeDisplayForFrameRate(rate, true, true, kTimeDisplay_2997DropTimecode, false)
+                                  : mode.display;
+    const std::string modeText = mode.isFormat ? std::string(GetTimecodeFormatName(mode.format)) : ModeText(shown);
+
     Record record;
     TickTime time;
     if (hasText) {
         const std::string& text = inArgs.Positional()[0];
-        time = TimecodeToTime(ToUTF16(text), rate, mode, flags);
-        if (time == kTime_Invalid) {
-            throw UsageError("malformed timecode '" + text + "' for mode " + ModeText(mode) + " at " + RateText(rate) + " fps");
+        if (strict) {
+            const TimecodeParseOptions options = duration ? kTimecodeParse_Duration : 0;
+            const TimecodeParseResult parsed = mode.isFormat ? ParseTimecode(text, mode.format, options)
+                                                             : ParseTimecode(text, rate, mode.display, options);
+            if (!parsed) Refuse(text, parsed);
+            time = parsed.mTime;
+        } else {
+            time = mode.isFormat ? TimecodeToTime(std::string_view(text), mode.format, flags)
+                                 : TimecodeToTime(std::string_view(text), rate, mode.display, flags);
+            if (time == kTime_Invalid) {
+                throw UsageError("malformed timecode '" + text + "' for mode " + modeText + " at " + RateText(rate) + " fps");
+            }
         }
         record.Text("input", text);
     } else if (const auto ticks = inArgs.Option("ticks")) {
@@ -87,25 +148,26 @@ int RunTimecode(const Args& inArgs) {
         time = TickTime(product);
     }
 
-    const TimeDisplay shown = mode == kTimeDisplay_FromFrameRate
-                                  ? GetTimeDisplayForFrameRate(rate, true, true, kTimeDisplay_2997DropTimecode, false)
-                                  : mode;
-    record.Text("timecode", ToUTF8(TimeToTimecode(time, rate, mode, flags)))
-        .Text("mode", ModeText(shown))
-        .Text("mode-description", ToUTF8(TimeDisplayDescription(shown)))
+    std::string timecode;
+    if (mode.isFormat) {
+        timecode = duration ? DurationToTimecodeUTF8(time, mode.format) : TimeToTimecodeUTF8(time, mode.format, flags);
+    } else {
+        timecode = duration ? DurationToTimecodeUTF8(time, rate, mode.display) : TimeToTimecodeUTF8(time, rate, mode.display, flags);
+    }
+    record.Text("timecode", timecode)
+        .Text("mode", modeText)
+        .Text("mode-description", mode.isFormat ? TimecodeFormatDescriptionUTF8(mode.format) : ToUTF8(TimeDisplayDescription(shown)))
         .Text("rate", RateText(rate))
         .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
         .Number("ticks", time.GetTicks())
         .Number("seconds", static_cast<double>(time.GetTicks()) / static_cast<double>(kTicksPerSecond))
         .Text("ratio", RatioText(TimeToRatioTime(time)))
         .Number("frame", time.ToFrame64(rate));
-    if (IsHMSFTimeDisplay(shown, false)) {
-        std::uint32_t h = 0, m = 0, s = 0;
-        std::uint64_t f = 0;
-        bool negative = false;
-        TimeToHMSF(h, m, s, f, negative, time, rate, shown);
-        record.Text("hmsf", std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s) + ":" + std::to_string(f))
-            .Bool("negative", negative);
+    if (mode.isFormat || IsHMSFTimeDisplay(shown, false)) {
+        const HMSF f = mode.isFormat ? TimeToHMSF(time, mode.format) : TimeToHMSF(time, rate, shown);
+        record.Text("hmsf", std::to_string(f.mHours) + ":" + std::to_string(f.mMinutes) + ":" + std::to_string(f.mSeconds) +
+                                ":" + std::to_string(f.mFrames))
+            .Bool("negative", f.mNegative);
     }
     Emit(inArgs, record);
     return 0;

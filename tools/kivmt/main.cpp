@@ -61,21 +61,30 @@ const Verb kVerbs[] = {
      {"json"}, RunPar},
     {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
      "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
-     "                      [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+     "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
      "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
      "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
      "  of seconds, the frame and the HMSF fields.\n"
      "  Malformed text exits with status 2.\n"
-     "  --rate   the caller's rate (default 29.97): 24, 23.976, 25, 29.97, 30, 48, 50, 59.94, 60, 48000, ...\n"
+     "  --rate   the caller's rate (default 29.97, or the rate of a timecode format): 24, 23.976, 25,\n"
+     "           29.97, 30, 48, 50, 59.94, 60, 48000, ...\n"
      "  --mode   24, 25, drop (2997drop), ndf (2997ndf), 30, 50, 5994drop, 5994ndf, 60, frames, 23976,\n"
-     "           16mm, 35mm, 48, samples, ms, auto (999, the default), or a mode value (100-113, 200, 201)\n"
+     "           16mm, 35mm, 48, samples, ms, auto (999, the default), or a mode value (100-113, 200, 201);\n"
+     "           the high-frame-rate timecode formats 47952, 72, 96, 100, 11988drop, 11988ndf, 120\n"
+     "  --strict    read <text> exactly as the mode writes it: a refused text prints the reason and the\n"
+     "              text with a ^ under the fault on standard error, and exits with status 2\n"
+     "  --duration  a signed duration, hours not wrapped at 24 (-25:00:00:01); reads strictly\n"
      "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
      "examples:\n"
      "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
      "  kivmt timecode --rate 25 --ticks 914457600000000\n"
      "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
-     "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n",
-     {"json", "no-hours", "trim", "sign", "offset"}, RunTimecode},
+     "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n"
+     "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
+     "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
+     "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
+     "  kivmt timecode --mode 11988drop --frames 7200\n",
+     {"json", "no-hours", "trim", "sign", "offset", "strict", "duration"}, RunTimecode},
     {"layouts", "the channel layout catalogue: factory, channel count, labels, description",
      "usage: kivmt layouts [--json]\n"
      "  Lists every catalogue layout: its factory name, its channel count, its labels (\"*\" is a\n"
@@ -191,6 +200,10 @@ int RunOnce(const Verb& inVerb, const std::vector<std::string>& inOptions, std::
         Args args(std::move(inArgs), inVerb.flags, inOptions, inLiteral);
         args.SetBatch(inBatch);
         return inVerb.run(args);
+    } catch (const PointedError& e) {
+        std::cout.flush();
+        std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n' << e.Pointer();
+        return 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n';

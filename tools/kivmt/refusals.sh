@@ -52,6 +52,8 @@ row 0 $'10160640000\t25\t25fps\n8475667200\t29.97\t29.97fps'         "printf '25
 row 0 $'L,R\tC,Ls,Rs\t'                                             "printf 'L,R\\r\\n'"          mix - C,Ls,Rs
 row 0 "seconds  60.06"$'\n'                                         ""                          time 15256200960000
 row 0 "fps              29.97002997002997"$'\n'                     ""                          rate 29.97
+# A strict refusal shows the text, escaped, with the caret under the escaped character.
+row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24\n   ^^^^\n' ""                    timecode --strict --rate 24 --mode 24 $'01:\e[2J00:13:24'
 
 echo "checked $count refusals, $failures failed"
 [[ $failures -eq 0 ]]

@@ -1,0 +1,92 @@
+// The localized texts of the timecode faces: the names of timecode formats and the reasons the strict
+// parser gives. Their keys are rows of the one key table.
+#include <kivmediatypes/Descriptions.h>
+#include <kivmediatypes/Timecode.h>
+
+#include "DescriptionKeyTable.h"
+#include "DescriptionText.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kivmediatypes {
+namespace {
+
+using detail::KeyUse;
+using kivcore::UTF16String;
+
+// The formats with a name of their own beyond the TimeDisplay modes, in the order of their keys.
+constexpr std::array<TimecodeFormat, 7> kDescribedTimecodeFormats = {
+    kTimecodeFormat_100, kTimecodeFormat_11988Drop, kTimecodeFormat_11988NonDrop, kTimecodeFormat_120,
+    kTimecodeFormat_96,  kTimecodeFormat_72,        kTimecodeFormat_47952,
+};
+constexpr auto kFormatKeys = detail::DescriptionKeysByValue<kDescribedTimecodeFormats.size()>(KeyUse::kTimecodeFormat, 0);
+constexpr const char* kOtherFormatKey = detail::DescriptionKeyOf(KeyUse::kTimecodeFormat, detail::kTimecodeFormatKey_Other);
+constexpr const char* kOtherDropFormatKey =
+    detail::DescriptionKeyOf(KeyUse::kTimecodeFormat, detail::kTimecodeFormatKey_OtherDrop);
+constexpr auto kErrorKeys = detail::DescriptionKeysByValue<kTimecodeError_NoRate + 1>(KeyUse::kTimecodeError, 0);
+
+consteval bool EveryErrorHasAKey() {
+    for (std::size_t i = 1; i < kErrorKeys.size(); ++i) {
+        if (kErrorKeys[i] == nullptr) return false;
+    }
+    for (const char* key : kFormatKeys) {
+        if (key == nullptr) return false;
+    }
+    return kErrorKeys[0] == nullptr;
+}
+static_assert(EveryErrorHasAKey());
+
+constexpr auto kLocalizationKeyStrings = [] {
+    std::array<const char*, detail::kLocalizationKeys.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kLocalizationKeys[i].mKey;
+    return keys;
+}();
+
+std::string ToUTF8(const UTF16String& inText) {
+    const kivcore::UTF8String text = kivcore::utility::UTF16to8(inText);
+    return std::string(text.data(), text.size());
+}
+
+}  // namespace
+
+UTF16String TimecodeFormatDescription(const TimecodeFormat& inFormat) {
+    if (!IsTimecodeFormatUsable(inFormat)) return {};
+    for (const detail::TimeDisplayRow& row : detail::kTimeDisplayRows) {
+        TimecodeFormat format;
+        if (GetTimecodeFormatForTimeDisplay(row.mMode, format) && format == inFormat) return TimeDisplayDescription(row.mMode);
+    }
+    for (std::size_t i = 0; i < kDescribedTimecodeFormats.size(); ++i) {
+        if (kDescribedTimecodeFormats[i] == inFormat) return detail::Localize(kFormatKeys[i]);
+    }
+    return kivcore::utility::ReplaceInString(
+        detail::Localize(inFormat.mDroppedLabels != 0 ? kOtherDropFormatKey : kOtherFormatKey),
+        detail::NumberText(inFormat.mRate));
+}
+
+std::string TimecodeFormatDescriptionUTF8(const TimecodeFormat& inFormat) {
+    return ToUTF8(TimecodeFormatDescription(inFormat));
+}
+
+UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
+    const auto error = static_cast<std::int64_t>(inResult.mError);
+    if (error <= 0 || error >= static_cast<std::int64_t>(kErrorKeys.size())) return {};
+    const UTF16String text = detail::Localize(kErrorKeys[static_cast<std::size_t>(error)]);
+    if (inResult.mError == kTimecodeError_FramesOutOfRange) {
+        return kivcore::utility::ReplaceInString(text, detail::CountText(inResult.mLimit));
+    }
+    if (inResult.mError == kTimecodeError_DroppedLabel) {
+        std::size_t length = 0;
+        while (length < sizeof inResult.mLabel && inResult.mLabel[length] != '\0') ++length;
+        return kivcore::utility::ReplaceInString(text, kivcore::utility::AsciiToUTF16(inResult.mLabel, length));
+    }
+    return text;
+}
+
+std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
+
+std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) { return ToUTF8(TimecodeErrorMessage(inResult)); }
+
+}  // namespace kivmediatypes

@@ -1,0 +1,269 @@
+// Timecode formats (SMPTE-style fields at any rate, high frame rates included), the HMSF struct forms,
+// frames directly, durations, and the names users type for modes and formats.
+#include <kivmediatypes/Timecode.h>
+
+#include "TimecodeArithmetic.h"
+#include "TimecodeText.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kivmediatypes {
+namespace {
+
+using detail::HMSFFields;
+using detail::TextOf;
+
+template <typename CharT>
+TickTime ParseInFormat(const CharT* inBegin, const CharT* inEnd, const TimecodeFormat& inFormat,
+                       TimecodeFlags inFlags) noexcept {
+    if (inBegin == inEnd) return kTime_Zero;
+    if (!IsTimecodeFormatUsable(inFormat)) return kTime_Invalid;
+    const auto join = [&inFormat](const HMSFFields& inFields) { return detail::JoinInFormat(inFields, inFormat); };
+    const detail::Parsed parsed =
+        detail::ReadHMSF(inBegin, inEnd, false, join, inFormat.mRate.GetTicksPerFrame(), inFormat.mRate);
+    if (!parsed.mValid) return kTime_Invalid;
+    return detail::WithParseOffset(parsed, inFormat.mRate, inFlags.Get());
+}
+
+template <typename CharT>
+std::size_t Length(const CharT* inText) noexcept {
+    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
+}
+
+// ---- Durations --------------------------------------------------------------------------------------
+
+// How a mode's hours:minutes:seconds text counts: its format (the caller's rate at its whole frames per
+// second for audio samples), the separators and the frame digits. False for modes that are no
+// hours:minutes:seconds form.
+struct FieldsForm {
+    TimecodeFormat mFormat;
+    bool mUsable;
+    char mSeparator;
+    char mFrameSeparator;
+    int mFramesDigits;
+};
+
+bool FieldsFormOf(TimeDisplay inMode, FrameRate inRate, FieldsForm& outForm) noexcept {
+    const detail::ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
+    const TimeDisplay mode = row.mMode;
+    if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) return false;
+    const FrameRate modeRate = row.mRate;
+    outForm.mFramesDigits = detail::FrameFieldWidth(modeRate);
+    outForm.mSeparator = IsTimeDisplayDropFrame(mode) ? ';' : ':';
+    outForm.mFrameSeparator = mode == kTimeDisplay_Milliseconds ? '.' : outForm.mSeparator;
+    if (detail::FixedFormatOf(row, outForm.mFormat)) {
+        outForm.mUsable = true;
+        return true;
+    }
+    const std::uint64_t fps = detail::WholeFramesPerSecond(modeRate.GetTicksPerFrame());
+    outForm.mFormat = {modeRate, static_cast<std::uint32_t>(fps > 0xFFFFFFFFu ? 0 : fps), 0};
+    outForm.mUsable = IsTimecodeFormatUsable(outForm.mFormat);
+    return true;
+}
+
+// The fields of a duration: those of its frame count's magnitude, hours not wrapped, and the sign of
+// the frame count.
+HMSFFields DurationFields(TickTime inDuration, const TimecodeFormat& inFormat, bool inUsable) noexcept {
+    if (!inUsable) return {};
+    const std::int64_t count = inDuration.GetTicks() / inFormat.mRate.GetTicksPerFrame();
+    HMSFFields fields = detail::SplitFrameNumber(detail::UnsignedAbs(count), detail::CountsOf(inFormat));
+    fields.mNegative = count < 0;
+    return fields;
+}
+
+template <typename CharT>
+TextOf<CharT> DurationIn(TickTime inDuration, FrameRate inRate, TimeDisplay inMode) {
+    FieldsForm form{};
+    if (!FieldsFormOf(inMode, inRate, form)) {
+        if constexpr (std::is_same_v<CharT, char16_t>) {
+            return TimeToTimecode(inDuration, inRate, inMode, 0);
+        } else {
+            return TimeToTimecodeUTF8(inDuration, inRate, inMode, 0);
+        }
+    }
+    return detail::DurationText(DurationFields(inDuration, form.mFormat, form.mUsable), CharT(form.mSeparator),
+                                CharT(form.mFrameSeparator), form.mFramesDigits);
+}
+
+template <typename CharT>
+TextOf<CharT> DurationIn(TickTime inDuration, const TimecodeFormat& inFormat) {
+    const CharT separator = inFormat.mDroppedLabels != 0 ? CharT(';') : CharT(':');
+    return detail::DurationText(DurationFields(inDuration, inFormat, IsTimecodeFormatUsable(inFormat)), separator,
+                                separator, detail::FormatFrameWidth(inFormat));
+}
+
+// ---- Names ------------------------------------------------------------------------------------------
+
+// clang-format off
+constexpr auto kTimeDisplayNames = std::to_array<TimeDisplayName>({
+    {"24", kTimeDisplay_24Timecode},            {"25", kTimeDisplay_25Timecode},
+    {"2997drop", kTimeDisplay_2997DropTimecode}, {"drop", kTimeDisplay_2997DropTimecode},
+    {"df", kTimeDisplay_2997DropTimecode},       {"2997ndf", kTimeDisplay_2997NonDropTimecode},
+    {"ndf", kTimeDisplay_2997NonDropTimecode},   {"30", kTimeDisplay_30Timecode},
+    {"50", kTimeDisplay_50Timecode},             {"5994drop", kTimeDisplay_5994DropTimecode},
+    {"5994ndf", kTimeDisplay_5994NonDropTimecode}, {"60", kTimeDisplay_60Timecode},
+    {"frames", kTimeDisplay_Frames},             {"23976", kTimeDisplay_23976Timecode},
+    {"23.976", kTimeDisplay_23976Timecode},      {"16mm", kTimeDisplay_16mmFeetFrames},
+    {"35mm", kTimeDisplay_35mmFeetFrames},       {"48", kTimeDisplay_48Timecode},
+    {"samples", kTimeDisplay_AudioSamples},      {"ms", kTimeDisplay_Milliseconds},
+    {"auto", kTimeDisplay_FromFrameRate},
+});
+
+constexpr auto kTimecodeFormatNames = std::to_array<TimecodeFormatName>({
+    {"23976", kTimecodeFormat_23976},       {"23.976", kTimecodeFormat_23976},
+    {"24", kTimecodeFormat_24},             {"25", kTimecodeFormat_25},
+    {"2997drop", kTimecodeFormat_2997Drop}, {"drop", kTimecodeFormat_2997Drop}, {"df", kTimecodeFormat_2997Drop},
+    {"2997ndf", kTimecodeFormat_2997NonDrop}, {"ndf", kTimecodeFormat_2997NonDrop},
+    {"30", kTimecodeFormat_30},             {"47952", kTimecodeFormat_47952},
+    {"48", kTimecodeFormat_48},             {"50", kTimecodeFormat_50},
+    {"5994drop", kTimecodeFormat_5994Drop}, {"5994ndf", kTimecodeFormat_5994NonDrop},
+    {"60", kTimecodeFormat_60},             {"72", kTimecodeFormat_72},
+    {"96", kTimecodeFormat_96},             {"100", kTimecodeFormat_100},
+    {"11988drop", kTimecodeFormat_11988Drop}, {"11988ndf", kTimecodeFormat_11988NonDrop},
+    {"120", kTimecodeFormat_120},
+});
+// clang-format on
+
+consteval bool NamesAreUnique() {
+    const auto same = [](const char* a, const char* b) {
+        for (; *a != '\0' && *a == *b; ++a, ++b) {}
+        return *a == *b;
+    };
+    for (std::size_t i = 0; i < kTimeDisplayNames.size(); ++i) {
+        for (std::size_t j = i + 1; j < kTimeDisplayNames.size(); ++j) {
+            if (same(kTimeDisplayNames[i].mName, kTimeDisplayNames[j].mName)) return false;
+        }
+    }
+    for (std::size_t i = 0; i < kTimecodeFormatNames.size(); ++i) {
+        for (std::size_t j = i + 1; j < kTimecodeFormatNames.size(); ++j) {
+            if (same(kTimecodeFormatNames[i].mName, kTimecodeFormatNames[j].mName)) return false;
+        }
+    }
+    return true;
+}
+static_assert(NamesAreUnique());
+
+// Every named format has a name, and every mode of the enumeration.
+consteval bool EveryValueIsNamed() {
+    for (const TimecodeFormat& f : detail::kNamedTimecodeFormats) {
+        bool named = false;
+        for (const TimecodeFormatName& n : kTimecodeFormatNames) named = named || n.mFormat == f;
+        if (!named) return false;
+    }
+    for (const detail::TimeDisplayRow& row : detail::kTimeDisplayRows) {
+        bool named = false;
+        for (const TimeDisplayName& n : kTimeDisplayNames) named = named || n.mMode == row.mMode;
+        if (!named) return false;
+    }
+    return true;
+}
+static_assert(EveryValueIsNamed());
+
+constexpr char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view inText, const char* inName) noexcept {
+    std::size_t i = 0;
+    for (; i < inText.size(); ++i) {
+        if (inName[i] == '\0' || LowerAscii(inText[i]) != inName[i]) return false;
+    }
+    return inName[i] == '\0';
+}
+
+}  // namespace
+
+// ---- Formats ----------------------------------------------------------------------------------------
+
+kivcore::UTF16String TimeToTimecode(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return detail::FormatText<char16_t>(inTime, inFormat, inFlags.Get());
+}
+std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return detail::FormatText<char>(inTime, inFormat, inFlags.Get());
+}
+
+TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return ParseInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
+}
+TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return ParseInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
+}
+TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return TimecodeToTime(std::u16string_view(inText != nullptr ? inText : u"", Length(inText)), inFormat, inFlags);
+}
+TickTime TimecodeToTime(const char* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return TimecodeToTime(std::string_view(inText != nullptr ? inText : "", Length(inText)), inFormat, inFlags);
+}
+
+// ---- Frames directly --------------------------------------------------------------------------------
+
+kivcore::UTF16String FrameToTimecode(std::int64_t inFrame, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+    return TimeToTimecode(TickTime(detail::WrapMul(inFrame, inRate.GetTicksPerFrame())), inRate, inMode, inFlags);
+}
+std::string FrameToTimecodeUTF8(std::int64_t inFrame, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+    return TimeToTimecodeUTF8(TickTime(detail::WrapMul(inFrame, inRate.GetTicksPerFrame())), inRate, inMode, inFlags);
+}
+kivcore::UTF16String FrameToTimecode(std::int64_t inFrame, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return TimeToTimecode(TickTime(detail::WrapMul(inFrame, inFormat.mRate.GetTicksPerFrame())), inFormat, inFlags);
+}
+std::string FrameToTimecodeUTF8(std::int64_t inFrame, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+    return TimeToTimecodeUTF8(TickTime(detail::WrapMul(inFrame, inFormat.mRate.GetTicksPerFrame())), inFormat, inFlags);
+}
+
+// ---- Durations --------------------------------------------------------------------------------------
+
+kivcore::UTF16String DurationToTimecode(TickTime inDuration, FrameRate inRate, TimeDisplay inMode) {
+    return DurationIn<char16_t>(inDuration, inRate, inMode);
+}
+std::string DurationToTimecodeUTF8(TickTime inDuration, FrameRate inRate, TimeDisplay inMode) {
+    return DurationIn<char>(inDuration, inRate, inMode);
+}
+kivcore::UTF16String DurationToTimecode(TickTime inDuration, const TimecodeFormat& inFormat) {
+    return DurationIn<char16_t>(inDuration, inFormat);
+}
+std::string DurationToTimecodeUTF8(TickTime inDuration, const TimecodeFormat& inFormat) {
+    return DurationIn<char>(inDuration, inFormat);
+}
+
+// ---- Names ------------------------------------------------------------------------------------------
+
+std::span<const TimeDisplayName> TimeDisplayNames() noexcept { return kTimeDisplayNames; }
+std::span<const TimecodeFormatName> TimecodeFormatNames() noexcept { return kTimecodeFormatNames; }
+
+std::string_view GetTimeDisplayName(TimeDisplay inMode) noexcept {
+    for (const TimeDisplayName& n : kTimeDisplayNames) {
+        if (n.mMode == inMode) return n.mName;
+    }
+    return {};
+}
+
+std::string_view GetTimecodeFormatName(const TimecodeFormat& inFormat) noexcept {
+    for (const TimecodeFormatName& n : kTimecodeFormatNames) {
+        if (n.mFormat == inFormat) return n.mName;
+    }
+    return {};
+}
+
+bool FindTimeDisplayByName(std::string_view inName, TimeDisplay& outMode) noexcept {
+    for (const TimeDisplayName& n : kTimeDisplayNames) {
+        if (SameName(inName, n.mName)) {
+            outMode = n.mMode;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindTimecodeFormatByName(std::string_view inName, TimecodeFormat& outFormat) noexcept {
+    for (const TimecodeFormatName& n : kTimecodeFormatNames) {
+        if (SameName(inName, n.mName)) {
+            outFormat = n.mFormat;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kivmediatypes

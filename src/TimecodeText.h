@@ -1,0 +1,394 @@
+// The writers and readers of timecode text, over UTF-16 (char16_t into a UTF16String) and UTF-8 (char
+// into a std::string) alike: the text is ASCII, so both forms write and read the same characters.
+// Internal to the library.
+#pragma once
+
+#include <kivmediatypes/Timecode.h>
+
+#include "TimecodeArithmetic.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+namespace kivmediatypes::detail {
+
+// The string a text function returns for its code unit.
+template <typename CharT>
+using TextOf = std::conditional_t<std::is_same_v<CharT, char16_t>, kivcore::UTF16String, std::string>;
+
+inline constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+// Mode 999 becomes the mode of the caller's rate: drop-frame for the NTSC family, no milliseconds, and
+// 29.97 drop-frame for a rate without a mode of its own.
+constexpr TimeDisplay ResolveMode(TimeDisplay inMode, FrameRate inRate) noexcept {
+    if (inMode != kTimeDisplay_FromFrameRate) return inMode;
+    return GetTimeDisplayForFrameRate(inRate, true, true, kTimeDisplay_2997DropTimecode, false);
+}
+
+constexpr bool IsFeetFrames(TimeDisplay inMode) noexcept {
+    return inMode == kTimeDisplay_16mmFeetFrames || inMode == kTimeDisplay_35mmFeetFrames;
+}
+
+constexpr std::int64_t FramesPerFoot(TimeDisplay inMode) noexcept {
+    return inMode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
+}
+
+template <typename CharT>
+constexpr bool IsDigit(CharT c) noexcept { return c >= CharT('0') && c <= CharT('9'); }
+template <typename CharT>
+constexpr bool IsFieldSeparator(CharT c) noexcept { return c == CharT(':') || c == CharT(';') || c == CharT('.'); }
+template <typename CharT>
+constexpr bool IsFeetSeparator(CharT c) noexcept { return IsFieldSeparator(c) || c == CharT('+'); }
+template <typename CharT>
+constexpr bool IsStreamSpace(CharT c) noexcept { return c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')); }
+
+// ---------------------------------------------------------------------------------------------------
+// Writing.
+//
+// A text is measured before it is written: its length follows from the numbers and the flags, so the
+// returned string is allocated once at its exact length and the characters go straight into it. (A
+// text staged in a local buffer costs more to copy than to write: the copy's wide loads wait for the
+// narrow stores that filled the buffer.)
+
+// The digits of the frame field: those of the mode's whole frames per second, f, padded to 2 for
+// 11 to 109, 3 to 1099, 4 to 10999 and 5 to 109999; none at 10 or less or from 110000. f ≥ a exactly
+// when the frame lasts at most one a-th of a second, so no division is needed.
+constexpr int FrameFieldWidth(FrameRate inModeRate) noexcept {
+    const std::int64_t t = inModeRate.GetTicksPerFrame();
+    if (t <= 0 || t > kTicksPerSecond / 11) return 0;
+    if (t > kTicksPerSecond / 110) return 2;
+    if (t > kTicksPerSecond / 1100) return 3;
+    if (t > kTicksPerSecond / 11000) return 4;
+    if (t > kTicksPerSecond / 110000) return 5;
+    return 0;
+}
+// The NTSC family and 23.976 count 30, 60 and 24 frames per second, one more than their whole part;
+// the width is the same either way.
+static_assert(FrameFieldWidth(kFrameRate_VideoNTSC) == 2 && FrameFieldWidth(kFrameRate_VideoNTSC_HD) == 2 &&
+              FrameFieldWidth(kFrameRate_23976) == 2);
+static_assert(FrameFieldWidth(kFrameRate_Video10) == 0 && FrameFieldWidth(kFrameRate_Video12) == 2 &&
+              FrameFieldWidth(kFrameRate_Video100) == 2 && FrameFieldWidth(kFrameRate_Video1000) == 3 &&
+              FrameFieldWidth(kFrameRate_Audio8000) == 4 && FrameFieldWidth(kFrameRate_Audio11025) == 5 &&
+              FrameFieldWidth(kFrameRate_Audio96000) == 5 && FrameFieldWidth(kFrameRate_Audio192000) == 0);
+
+template <typename CharT>
+constexpr CharT Digit(std::uint64_t inValue) noexcept { return static_cast<CharT>(CharT('0') + inValue); }
+
+// The number of decimal digits of a value (1 for 0).
+constexpr int DecimalDigits(std::uint64_t inValue) noexcept {
+    int digits = 1;
+    for (; inValue >= 100; inValue /= 100) digits += 2;
+    return inValue >= 10 ? digits + 1 : digits;
+}
+static_assert(DecimalDigits(0) == 1 && DecimalDigits(9) == 1 && DecimalDigits(10) == 2 && DecimalDigits(99) == 2 &&
+              DecimalDigits(100) == 3 && DecimalDigits(999) == 3 && DecimalDigits(1000) == 4 &&
+              DecimalDigits(std::numeric_limits<std::uint64_t>::max()) == 20);
+
+// The frame field of a format: the digits of its last label, at least two.
+constexpr int FormatFrameWidth(const TimecodeFormat& inFormat) noexcept {
+    return inFormat.mNominalFps == 0 ? 2 : std::max(2, DecimalDigits(inFormat.mNominalFps - 1));
+}
+
+// The two decimal digits of 0 to 99, stored together.
+template <typename CharT>
+struct DigitPair {
+    CharT mDigits[2];
+};
+template <typename CharT>
+inline constexpr auto kDigitPairs = [] {
+    std::array<DigitPair<CharT>, 100> pairs{};
+    for (std::uint64_t v = 0; v < 100; ++v) pairs[v] = {{Digit<CharT>(v / 10), Digit<CharT>(v % 10)}};
+    return pairs;
+}();
+
+// inValue in exactly inDigits decimal digits, zero-padded (inDigits is at least its digit count).
+template <typename CharT>
+inline CharT* WriteDigits(CharT* p, std::uint64_t inValue, int inDigits) noexcept {
+    CharT* end = p + inDigits;
+    if (inDigits == 2 && inValue < 100) [[likely]] {
+        std::memcpy(p, kDigitPairs<CharT>[inValue].mDigits, sizeof(DigitPair<CharT>));
+        return end;
+    }
+    for (CharT* q = end; q != p; inValue /= 10) *--q = Digit<CharT>(inValue % 10);
+    return end;
+}
+
+// The digits of an hours, minutes or seconds field (below 100, as every split gives them): two when
+// padded, else as few as it needs.
+constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { return inPadded || inValue >= 10 ? 2 : 1; }
+
+// A string of exactly inLength characters, to be written over.
+template <typename CharT>
+inline TextOf<CharT> MakeText(std::size_t inLength) {
+    return TextOf<CharT>(inLength, CharT('0'));
+}
+
+// The layout of an HMSF text: which leading fields are written and the digits of each field.
+struct FieldsLayout {
+    bool mHours;
+    bool mMinutes;
+    int mHoursDigits;
+    int mMinutesDigits;
+    int mSecondsDigits;
+    int mFramesDigits;
+};
+
+constexpr int TextLength(bool inSign, const FieldsLayout& inLayout) noexcept {
+    return (inSign ? 1 : 0) + (inLayout.mHours ? inLayout.mHoursDigits + 1 : 0) +
+           (inLayout.mMinutes ? inLayout.mMinutesDigits + 1 : 0) + inLayout.mSecondsDigits + 1 + inLayout.mFramesDigits;
+}
+
+template <typename CharT>
+[[gnu::always_inline]] inline CharT* WriteFields(CharT* p, CharT inSign, const HMSFFields& inFields,
+                                                 std::uint64_t inHours, const FieldsLayout& inLayout, CharT inSeparator,
+                                                 CharT inFrameSeparator) noexcept {
+    if (inSign != 0) *p++ = inSign;
+    if (inLayout.mHours) {
+        p = WriteDigits(p, inHours, inLayout.mHoursDigits);
+        *p++ = inSeparator;
+    }
+    if (inLayout.mMinutes) {
+        p = WriteDigits(p, inFields.mMinutes, inLayout.mMinutesDigits);
+        *p++ = inSeparator;
+    }
+    p = WriteDigits(p, inFields.mSeconds, inLayout.mSecondsDigits);
+    *p++ = inFrameSeparator;
+    return WriteDigits(p, inFields.mFrames, inLayout.mFramesDigits);
+}
+
+// Hours, minutes, seconds and frames with their separators, shaped by the flags, after an optional
+// sign character (0 for none); inSplit gives the fields, and the frames take inFramesDigits digits.
+// Without trimming the length does not depend on the numbers, so the string is allocated first and
+// the fields are worked out while the allocation completes.
+template <typename CharT, typename Split>
+[[gnu::always_inline]] inline TextOf<CharT> FieldsText(CharT inSign, Split inSplit, CharT inSeparator,
+                                                       CharT inFrameSeparator, int inFramesDigits, std::uint32_t inFlags) {
+    const bool noHours = (inFlags & kTimecodeFlag_NoHours) != 0;
+    // Without a sign a negative time shows 23 minus its hours.
+    const auto hoursOf = [inFlags](const HMSFFields& inFields) {
+        return (inFlags & kTimecodeFlag_ShowSign) == 0 && inFields.mNegative ? 23 - inFields.mHours : inFields.mHours;
+    };
+    if ((inFlags & kTimecodeFlag_TrimLeadingZeros) == 0) [[likely]] {
+        const FieldsLayout layout{!noHours, true, 2, 2, 2, inFramesDigits};
+        TextOf<CharT> text = MakeText<CharT>(static_cast<std::size_t>(TextLength(inSign != 0, layout)));
+        const HMSFFields fields = inSplit();
+        WriteFields(text.data(), inSign, fields, hoursOf(fields), layout, inSeparator, inFrameSeparator);
+        return text;
+    }
+    // Leading zero fields are left out, and the first field written is unpadded.
+    const HMSFFields fields = inSplit();
+    const std::uint64_t hours = hoursOf(fields);
+    const bool writeHours = !noHours && hours != 0;
+    const bool writeMinutes = fields.mMinutes != 0 || writeHours;
+    const FieldsLayout layout{writeHours, writeMinutes, FieldDigits(hours, false),
+                              FieldDigits(fields.mMinutes, writeHours), FieldDigits(fields.mSeconds, writeMinutes),
+                              inFramesDigits};
+    TextOf<CharT> text = MakeText<CharT>(static_cast<std::size_t>(TextLength(inSign != 0, layout)));
+    WriteFields(text.data(), inSign, fields, hours, layout, inSeparator, inFrameSeparator);
+    return text;
+}
+
+// A duration's fields: an optional "-", hours in as many digits as they need (at least two), then
+// minutes, seconds and frames. Writes into p (at most 1 + 20 + 1 + 2 + 1 + 2 + 1 + 20 characters) and
+// returns the end.
+inline constexpr std::size_t kMaxDurationLength = 48;
+template <typename CharT>
+inline CharT* WriteDuration(CharT* p, const HMSFFields& inFields, CharT inSeparator, CharT inFrameSeparator,
+                            int inFramesDigits) noexcept {
+    if (inFields.mNegative) *p++ = CharT('-');
+    const FieldsLayout layout{true, true, std::max(2, DecimalDigits(inFields.mHours)), 2, 2,
+                              std::max(inFramesDigits, DecimalDigits(inFields.mFrames))};
+    return WriteFields(p, CharT(0), inFields, inFields.mHours, layout, inSeparator, inFrameSeparator);
+}
+
+template <typename CharT>
+inline TextOf<CharT> DurationText(const HMSFFields& inFields, CharT inSeparator, CharT inFrameSeparator,
+                                  int inFramesDigits) {
+    CharT buffer[kMaxDurationLength];
+    const CharT* end = WriteDuration(buffer, inFields, inSeparator, inFrameSeparator, inFramesDigits);
+    return TextOf<CharT>(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reading.
+
+struct Parsed {
+    bool mValid;
+    bool mNegative;  // the text began with "-"
+    std::int64_t mTicks;
+};
+
+inline constexpr Parsed kMalformed = {false, false, 0};
+
+// The frame digits of a single run of digits: five below 0.1 ms per frame, four below 1 ms, three
+// below 10 ms, else two. The rate is the mode's (the caller's for audio samples), so milliseconds take
+// three digits and a fixed video mode two, whatever the caller's rate.
+constexpr std::uint64_t FrameDivisor(FrameRate inModeRate) noexcept {
+    const std::int64_t t = inModeRate.GetTicksPerFrame();
+    if (t < 25401600) return 100000;
+    if (t < 254016000) return 10000;
+    if (t < 2540160000) return 1000;
+    return 100;
+}
+
+// The usual shape, two digits each of hours, minutes and seconds and 1 to 18 digits of frames, one
+// separator before each field but the first ("01:02:03:04", "00;01;00;02", "00:01:01.005"), read
+// without the general scanner into the fields it would give. False for any other text.
+template <typename CharT>
+bool ReadUsualFields(const CharT* p, const CharT* inEnd, HMSFFields& outFields) noexcept {
+    const std::ptrdiff_t length = inEnd - p;
+    if (length < 10 || length > 27) return false;
+    // A non-digit wraps to a large value.
+    const auto digit = [p](std::ptrdiff_t i) {
+        return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(p[i])) - std::uint32_t{'0'};
+    };
+    const std::uint32_t h0 = digit(0), h1 = digit(1), m0 = digit(3), m1 = digit(4), s0 = digit(6), s1 = digit(7);
+    if (std::max({h0, h1, m0, m1, s0, s1}) > 9 || !IsFieldSeparator(p[2]) || !IsFieldSeparator(p[5]) ||
+        !IsFieldSeparator(p[8])) {
+        return false;
+    }
+    std::uint64_t frames = 0;
+    for (std::ptrdiff_t i = 9; i < length; ++i) {
+        const std::uint32_t d = digit(i);
+        if (d > 9) return false;
+        frames = frames * 10 + d;
+    }
+    outFields.mHours = h0 * 10 + h1;
+    outFields.mMinutes = m0 * 10 + m1;
+    outFields.mSeconds = s0 * 10 + s1;
+    outFields.mFrames = frames;
+    return true;
+}
+
+// Skips a leading "+" or "-" and answers whether it was "-".
+template <typename CharT>
+bool ReadSign(const CharT*& ioText) noexcept {
+    if (*ioText == CharT('-')) {
+        ++ioText;
+        return true;
+    }
+    if (*ioText == CharT('+')) ++ioText;
+    return false;
+}
+
+// The lenient HMSF reading: an optional sign, up to four fields (or one run of digits split from the
+// right, or a frame count after a leading separator). inFrameCountsOnly reads a frame count only
+// (kTimeDisplay_Frames). inJoin joins HMSF fields into ticks (negated for a negative text);
+// inFrameTicks is the duration a frame count counts in; inDivisorRate picks the frame digits of a
+// single run of digits.
+template <typename CharT, typename Join>
+[[gnu::always_inline]] inline Parsed ReadHMSF(const CharT* p, const CharT* inEnd, bool inFrameCountsOnly, Join inJoin,
+                                              std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
+    const bool negative = ReadSign(p);
+    if (p == inEnd) return kMalformed;
+    if (HMSFFields usual; !inFrameCountsOnly && ReadUsualFields(p, inEnd, usual)) [[likely]] {
+        usual.mNegative = negative;
+        return {true, negative, inJoin(usual)};
+    }
+    const bool leadingSeparator = IsFieldSeparator(*p);
+    if (leadingSeparator && ++p == inEnd) return kMalformed;
+
+    // Up to four fields of digits; an empty field (after a trailing separator) is 0.
+    std::uint64_t fields[4];
+    std::size_t count = 0;
+    std::uint64_t value = 0;
+    bool afterSeparator = leadingSeparator;
+    for (; p != inEnd; ++p) {
+        const CharT c = *p;
+        if (IsDigit(c)) {
+            const auto digit = static_cast<std::uint64_t>(c - CharT('0'));
+            // value × 10 + digit must stay within int64.
+            if (value >= kInt64Max / 10 && (value > kInt64Max / 10 || digit > kInt64Max % 10)) return kMalformed;
+            value = value * 10 + digit;
+            afterSeparator = false;
+        } else if (IsFieldSeparator(c) && !afterSeparator && count < 3 && !inFrameCountsOnly) {
+            fields[count++] = value;
+            value = 0;
+            afterSeparator = true;
+        } else {
+            return kMalformed;
+        }
+    }
+    fields[count++] = value;
+
+    if (inFrameCountsOnly || (count == 1 && leadingSeparator)) {
+        // A frame count.
+        const std::int64_t ticks = WrapMul(static_cast<std::int64_t>(fields[0]), inFrameTicks);
+        return {true, negative, negative ? WrapNeg(ticks) : ticks};
+    }
+    HMSFFields hmsf;
+    hmsf.mNegative = negative;
+    if (count == 1) {
+        // One run of digits: frames, then two digits each of seconds and minutes, the rest hours.
+        const std::uint64_t divisor = FrameDivisor(inDivisorRate);
+        std::uint64_t v = fields[0];
+        if (v < divisor) {
+            hmsf.mFrames = v;
+        } else {
+            hmsf.mFrames = v % divisor;
+            v /= divisor;
+            if (v < 100) {
+                hmsf.mSeconds = v;
+            } else {
+                hmsf.mSeconds = v % 100;
+                v /= 100;
+                if (v < 100) {
+                    hmsf.mMinutes = v;
+                } else {
+                    hmsf.mMinutes = v % 100;
+                    hmsf.mHours = v / 100;
+                }
+            }
+        }
+    } else {
+        // Fields from the right: frames, seconds, minutes, hours.
+        hmsf.mFrames = fields[count - 1];
+        hmsf.mSeconds = fields[count - 2];
+        if (count > 2) hmsf.mMinutes = fields[count - 3];
+        if (count > 3) hmsf.mHours = fields[0];
+    }
+    return {true, negative, inJoin(hmsf)};
+}
+
+// The one-frame offset of a parse: one frame of inRate further from zero, in the direction of the
+// text's sign; none without a rate.
+inline TickTime WithParseOffset(const Parsed& inParsed, FrameRate inRate, std::uint32_t inFlags) noexcept {
+    TickTime result(inParsed.mTicks);
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) {
+        const TickTime frame(inRate.GetTicksPerFrame());
+        result = inParsed.mNegative ? result - frame : result + frame;
+    }
+    return result;
+}
+
+// True when every unit is ASCII.
+template <typename CharT>
+constexpr bool IsAscii(const CharT* p, const CharT* inEnd) noexcept {
+    for (; p != inEnd; ++p) {
+        if (static_cast<std::make_unsigned_t<CharT>>(*p) >= 0x80) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Formats.
+
+// A time's text in a format, with the flags of TimeToTimecode.
+template <typename CharT>
+TextOf<CharT> FormatText(TickTime inTime, const TimecodeFormat& inFormat, std::uint32_t inFlags) {
+    const bool usable = IsTimecodeFormatUsable(inFormat);
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && usable) inTime -= TickTime(inFormat.mRate.GetTicksPerFrame());
+    const bool showSign = (inFlags & kTimecodeFlag_ShowSign) != 0;
+    const CharT sign = showSign && inTime > kTime_Zero ? CharT('+') : showSign && inTime < kTime_Zero ? CharT('-') : CharT(0);
+    const CharT separator = inFormat.mDroppedLabels != 0 ? CharT(';') : CharT(':');
+    const auto split = [&] { return usable ? SplitInFormat(inTime.GetTicks(), inFormat, true) : HMSFFields{}; };
+    return FieldsText(sign, split, separator, separator, FormatFrameWidth(inFormat), inFlags);
+}
+
+}  // namespace kivmediatypes::detail
