@@ -1,7 +1,17 @@
 // The verbs of kivmt, one function each; every family adds its own in its own source file.
 #pragma once
 
-#include "Cli.h"
+#include "Args.h"
+#include "AudioValues.h"
+#include "Output.h"
+#include "TimeValues.h"
+#include "TimecodeValues.h"
+#include "VideoValues.h"
+
+#include <kivmediatypes/kivmediatypes.h>
+
+#include <string>
+#include <vector>
 
 namespace kivmt {
 

@@ -53,36 +53,6 @@ std::string RatioText(const RatioTime& inRatio) {
     return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
 }
 
-// A display mode, or a timecode format (the high frame rates have no display mode), by the library's
-// names: first the modes' names, then the formats', then a mode value.
-struct Mode {
-    bool isFormat = false;
-    TimeDisplay display = kTimeDisplay_FromFrameRate;
-    TimecodeFormat format;
-};
-
-Mode ParseTimecodeMode(std::string_view inText) {
-    Mode mode;
-    if (FindTimeDisplayByName(inText, mode.display)) return mode;
-    if (FindTimecodeFormatByName(inText, mode.format)) {
-        mode.isFormat = true;
-        return mode;
-    }
-    std::string names;
-    for (const TimeDisplayName& n : TimeDisplayNames()) names += std::string(names.empty() ? "" : ", ") + n.mName;
-    for (const TimecodeFormatName& n : TimecodeFormatNames()) {
-        TimeDisplay same;
-        if (!FindTimeDisplayByName(n.mName, same)) names += std::string(", ") + n.mName;
-    }
-    try {
-        mode.display = ParseMode(inText);
-    } catch (const UsageError&) {
-        throw UsageError("unknown mode '" + std::string(inText) + "' (expected " + names +
-                         ", or a mode value (100-113, 200, 201, 999))");
-    }
-    return mode;
-}
-
 // The refusal of a strict parse: the reason, then the text with a "^" under the offending character
 // (under the whole field for a field out of range).
 [[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
@@ -99,7 +69,7 @@ Mode ParseTimecodeMode(std::string_view inText) {
 
 int RunTimecode(const Args& inArgs) {
     inArgs.ExpectPositional(0, 1, "at most one timecode text, e.g. kivmt timecode --rate 29.97 --mode drop 01:00:00;00");
-    const Mode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
+    const TimecodeMode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
     // A format counts its own frames unless a rate is given.
     const auto rateOption = inArgs.Option("rate");
     const FrameRate rate = mode.isFormat && !rateOption ? mode.format.mRate : ParseRate(rateOption.value_or("29.97"));
@@ -112,9 +82,7 @@ int RunTimecode(const Args& inArgs) {
                         inArgs.Option("frames").has_value();
     if (sources != 1) throw UsageError("give exactly one of a timecode text, --ticks, --seconds or --frames");
 
-    const TimeDisplay shown = !mode.isFormat && mode.display == kTimeDisplay_FromFrameRate
-                                  ? GetTimeDisplayForFrameRate(rate, true, true, kTimeDisplay_2997DropTimecode, false)
-                                  : mode.display;
+    const TimeDisplay shown = mode.isFormat ? mode.display : ResolveTimeDisplay(mode.display, rate);
     const std::string modeText = mode.isFormat ? std::string(GetTimecodeFormatName(mode.format)) : ModeText(shown);
 
     Record record;
