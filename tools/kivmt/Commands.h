@@ -34,14 +34,23 @@ int RunFormats(const Args& inArgs);
 int RunCost(const Args& inArgs);
 int RunNearest(const Args& inArgs);
 int RunPar(const Args& inArgs);
+// kivmt cost --help and kivmt par --help, with the library's quality and ratio names.
+const char* CostUsage();
+const char* ParUsage();
 // Timecode.
 int RunTimecode(const Args& inArgs);
+// kivmt timecode --help, with the library's mode and format names.
+const char* TimecodeUsage();
 // Audio channel layouts.
 int RunLayouts(const Args& inArgs);
 int RunMix(const Args& inArgs);
 int RunRemap(const Args& inArgs);
+// kivmt mix --help, with the library's label abbreviations.
+const char* MixUsage();
 // Descriptions and their keys.
 int RunDescribe(const Args& inArgs);
 int RunKeys(const Args& inArgs);
+// kivmt describe --help, with the library's quality names.
+const char* DescribeUsage();
 
 }  // namespace kivmt

@@ -165,23 +165,23 @@ std::string Joined(const std::vector<std::string>& inWords, std::string_view inS
     return text;
 }
 
-std::string WrapWords(std::string_view inLead, const std::vector<std::string>& inWords, std::string_view inSeparator,
-                      std::string_view inEnd, std::size_t inIndent, std::size_t inWidth) {
+std::string Wrap(std::string_view inLead, std::string_view inText, std::size_t inIndent, std::size_t inWidth) {
     std::string text, line(inLead);
-    for (std::size_t i = 0; i < inWords.size(); ++i) {
-        std::string word = inWords[i];
-        word.append(i + 1 < inWords.size() ? inSeparator : inEnd);
-        // The separator's trailing space may pass the width: it is dropped at the line's end.
-        std::string_view fitted(word);
-        while (!fitted.empty() && fitted.back() == ' ') fitted.remove_suffix(1);
-        if (line.size() > inIndent && line.size() + fitted.size() > inWidth) {
-            while (!line.empty() && line.back() == ' ') line.pop_back();
+    bool first = true;
+    for (std::size_t at = 0; at < inText.size();) {
+        const std::size_t end = std::min(inText.find(' ', at), inText.size());
+        const std::string_view word = inText.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (!first && line.size() + 1 + word.size() > inWidth) {
             text.append(line).append("\n");
             line.assign(inIndent, ' ');
+        } else if (!first) {
+            line += ' ';
         }
-        line += word;
+        line.append(word);
+        first = false;
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
     return text.append(line).append("\n");
 }
 

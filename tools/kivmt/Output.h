@@ -46,11 +46,13 @@ std::string JsonString(std::string_view inText);
 
 // inWords joined by inSeparator.
 std::string Joined(const std::vector<std::string>& inWords, std::string_view inSeparator);
-// Words for a help text: inLead, then inWords each followed by inSeparator (the last by inEnd),
-// wrapped before a word that would pass inWidth characters; a continued line starts with inIndent
-// spaces. Every line ends in a newline.
-std::string WrapWords(std::string_view inLead, const std::vector<std::string>& inWords, std::string_view inSeparator,
-                      std::string_view inEnd, std::size_t inIndent, std::size_t inWidth);
+// The width of kivmt's help texts.
+inline constexpr std::size_t kHelpWidth = 96;
+
+// A paragraph of a help text: inLead, then the words of inText (split at spaces) filled into lines of
+// at most inWidth characters where a word allows it; a continued line starts with inIndent spaces.
+// Every line ends in a newline.
+std::string Wrap(std::string_view inLead, std::string_view inText, std::size_t inIndent, std::size_t inWidth = kHelpWidth);
 
 // One result: named fields printed as aligned "name  value" lines, or as one JSON object.
 class Record {

@@ -166,4 +166,30 @@ int RunPar(const Args& inArgs) {
     return 0;
 }
 
+const char* CostUsage() {
+    static const std::string usage =
+     "usage: kivmt cost <from> <to> [--quality Q] [--json]\n"
+     "  Formats: the FourCC text (bgra; any case where only one format has it), the name\n" +
+     Wrap("  (BGRA_4444_8u), the FourCC value (0x61726762), any or invalid. Q: ",
+          QualityRange() + " or " + Joined(QualityNames(), ", ") +
+              " (default high; medium and above count as high). 10000 means impossible.",
+          2) +
+     "  Both formats and the quality are also shown by their descriptions.\n"
+     "examples:\n"
+     "  kivmt cost uyvy vuya\n"
+     "  kivmt cost BGRA_4444_32f bgra --quality low\n";
+    return usage.c_str();
+}
+
+const char* ParUsage() {
+    static const std::string usage =
+     "usage: kivmt par <n/d|name> [--width W] [--json]\n" +
+     Wrap("  Names: ", Joined(RatioNames(), ", ") + ". W is the width converted to square pixels (default 720).", 2) +
+     "examples:\n"
+     "  kivmt par 10/11\n"
+     "  kivmt par 648/720 --width 720\n"
+     "  kivmt par dvpalwide --json\n";
+    return usage.c_str();
+}
+
 }  // namespace kivmt
