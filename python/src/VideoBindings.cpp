@@ -117,6 +117,16 @@ void BindPixelAspectRatio(py::module_& m) {
     type.attr("__hash__") = py::none();
 
     for (const RatioConstant& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
+    Def(m, "PixelAspectRatioNames",
+        [] {
+            const auto names = PixelAspectRatioNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
+            }
+            return all;
+        },
+        "(name, ratio) of the standard ratios: (\"square\", 1/1), (\"dvntsc\", 10/11), …, \"unknown\", \"any\".");
 
     Def(m, "CorrectLegacyPixelAspectRatio", &CorrectLegacyPixelAspectRatio, py::arg("ratio"),
         "The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged.");
@@ -239,6 +249,28 @@ void BindPixelFormat(py::module_& m) {
             return all;
         },
         "The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++).");
+    Def(m, "KnownPixelFormatNames",
+        [] {
+            const auto names = KnownPixelFormatNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()),
+                                        py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()),
+                                        names[i].mFormat);
+            }
+            return all;
+        },
+        "(name, FourCC text, format) of every known format in table order: (\"BGRA_4444_8u\", \"bgra\", …).");
+    Def(m, "RenderQualityNames",
+        [] {
+            const auto names = RenderQualityNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
+            }
+            return all;
+        },
+        "(name, quality) from (\"draft\", kRenderQuality_Draft) to (\"max\", kRenderQuality_Max).");
     Def(m, "GuessNameForProperties",
         [](const PixelFormatProperties& p) { return static_cast<std::uint32_t>(GuessNameForProperties(p)); },
         py::arg("properties"),

@@ -17,7 +17,11 @@ using kivmediatypes::PixelFormatProperties;
 std::string DecodeProperties(const PixelFormatProperties& p) {
     static const char* const kDepths[8] = {"8", "10", "15", "16", "24", "32", "depth 6", "depth 7"};
     std::string text;
-    if (p.mValidity != 1) text = p.mValidity == 2 ? "any, " : p.mValidity == 0 ? "invalid, " : "validity 3, ";
+    if (p.mValidity != kivmediatypes::kPixelFormatValidity_Concrete) {
+        text = p.mValidity == kivmediatypes::kPixelFormatValidity_Any       ? "any, "
+               : p.mValidity == kivmediatypes::kPixelFormatValidity_Invalid ? "invalid, "
+                                                                            : "validity 3, ";
+    }
     text += p.mIsYUV != 0 ? "YUV " : "RGB ";
     text += kDepths[p.mDepth];
     text += p.mIsFloat != 0 ? "f" : "u";
