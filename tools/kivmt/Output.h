@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kivmt {
@@ -46,6 +46,7 @@ std::string JsonString(std::string_view inText);
 
 // inWords joined by inSeparator.
 std::string Joined(const std::vector<std::string>& inWords, std::string_view inSeparator);
+
 // The width of kivmt's help texts.
 inline constexpr std::size_t kHelpWidth = 96;
 

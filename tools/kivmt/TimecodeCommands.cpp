@@ -157,29 +157,29 @@ std::string ModeList() {
 
 const char* TimecodeUsage() {
     static const std::string usage =
-     "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
-     "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
-     "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
-     "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
-     "  of seconds, the frame and the HMSF fields.\n"
-     "  Malformed text exits with status 2.\n" +
-     Wrap("  --rate   ", "the caller's rate (default 29.97, or the rate of a timecode format), read as kivmt rate reads it: " +
-                             RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>",
-          11) +
-     Wrap("  --mode   ", ModeList() + "; the high-frame-rate timecode formats " + Joined(FormatOnlyNames(), ", "), 11) +
-     "  --strict    read <text> exactly as the mode writes it: a refused text prints the reason and the\n"
-     "              text with a ^ under the fault on standard error, and exits with status 2\n"
-     "  --duration  a signed duration, hours not wrapped at 24 (-25:00:00:01); reads strictly\n"
-     "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
-     "examples:\n"
-     "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
-     "  kivmt timecode --rate 25 --ticks 914457600000000\n"
-     "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
-     "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n"
-     "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
-     "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
-     "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
-     "  kivmt timecode --mode 11988drop --frames 7200\n";
+        "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
+        "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+        "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
+        "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
+        "  of seconds, the frame and the HMSF fields.\n"
+        "  Malformed text exits with status 2.\n" +
+        Wrap("  --rate   ", "the caller's rate (default 29.97, or the rate of a timecode format), read as kivmt rate reads it: " +
+                                RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>",
+             11) +
+        Wrap("  --mode   ", ModeList() + "; the high-frame-rate timecode formats " + Joined(FormatOnlyNames(), ", "), 11) +
+        "  --strict    read <text> exactly as the mode writes it: a refused text prints the reason and the\n"
+        "              text with a ^ under the fault on standard error, and exits with status 2\n"
+        "  --duration  a signed duration, hours not wrapped at 24 (-25:00:00:01); reads strictly\n"
+        "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
+        "examples:\n"
+        "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
+        "  kivmt timecode --rate 25 --ticks 914457600000000\n"
+        "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
+        "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n"
+        "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
+        "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
+        "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
+        "  kivmt timecode --mode 11988drop --frames 7200\n";
     return usage.c_str();
 }
 
