@@ -271,10 +271,16 @@ std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
 
 // ---- The key catalogue ----------------------------------------------------------------------------
 
-// The descriptions' keys are the first rows of the whole catalogue; both lists hand out the same
-// strings (one array, so a caller may compare the pointers too).
-std::span<const char* const> AllDescriptionKeys() noexcept {
-    return AllLocalizationKeys().first(detail::kDescriptionKeys.size());
-}
+namespace {
+
+constexpr auto kDescriptionKeyStrings = [] {
+    std::array<const char*, detail::kDescriptionKeys.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kDescriptionKeys[i].mKey;
+    return keys;
+}();
+
+}  // namespace
+
+std::span<const char* const> AllDescriptionKeys() noexcept { return kDescriptionKeyStrings; }
 
 }  // namespace kivmediatypes
