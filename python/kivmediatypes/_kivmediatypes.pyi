@@ -689,7 +689,7 @@ def adjust_pixel_aspect_ratio_for_non_uniform_downsample(ratio: PixelAspectRatio
     """The ratio of a picture resized from the source rectangle's size to the destination's."""
     ...
 def classify_fixed_format(fixed_format: int) -> PixelFormatFixedKind:
-    """What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR420 for 9 to 12, _UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0."""
+    """What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, _UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0."""
     ...
 def all_pixel_formats() -> tuple[PixelFormat, ...]:
     """The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++)."""

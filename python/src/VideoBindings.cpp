@@ -277,7 +277,7 @@ void BindPixelFormat(py::module_& m) {
                   EnumClass<PixelFormatFixedKind>::members);
     Def(m, "ClassifyFixedFormat", [](Int<std::uint32_t> inFixedFormat) { return ClassifyFixedFormat(inFixedFormat); },
         py::arg("fixed_format"),
-        "What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR420 for 9 to 12, "
+        "What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, "
         "_UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0.");
 
     DefineIntEnum(m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities,
