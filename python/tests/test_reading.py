@@ -165,6 +165,9 @@ def test_formats_of_modes_and_rates():
         if format is not None:
             time = TickTime(123456789 * format.rate.ticks_per_frame)
             assert kmt.time_to_timecode(time, format) == kmt.time_to_timecode(time, NTSC, mode), mode
+    fields = kmt.time_to_hmsf(TickTime(1800 * NTSC.ticks_per_frame), NTSC, DROP)
+    assert kmt.hmsf_to_time(fields, NTSC, DROP) == kmt.hmsf_to_time(*fields, NTSC, DROP) == TickTime(1800 * NTSC.ticks_per_frame)
+    assert kmt.hmsf_to_time([0, 1, 0, 8, False], DF11988) == TickTime(7200 * DF11988.rate.ticks_per_frame)
     assert kmt.frame_to_timecode(7200, DF11988) == "00;01;00;008"
     assert kmt.frame_to_timecode(1800, NTSC, DROP) == "00;01;00;02"
     assert kmt.duration_to_timecode(TickTime(-(25 * 90000 + 1) * PAL.ticks_per_frame), PAL, TC25) == "-25:00:00:01"
