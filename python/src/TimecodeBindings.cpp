@@ -62,8 +62,8 @@ const Options kNoOptions{0};
 PyObject* gTimecodeError = nullptr;
 PyObject* gParseResult = nullptr;
 
-// The fields of an HMSF (or any tuple of five: hours, minutes, seconds, frames, negative).
-HMSF ToHMSF(const py::tuple& inFields) {
+// The fields of an HMSF (or any sequence of five: hours, minutes, seconds, frames, negative).
+HMSF ToHMSF(const py::sequence& inFields) {
     if (py::len(inFields) != 5) throw py::value_error("HMSF fields are (hours, minutes, seconds, frames, negative)");
     HMSF fields;
     fields.mHours = CastItem<Int<std::uint32_t>>(inFields[0], "an int");
@@ -205,12 +205,12 @@ void BindTimecode(py::module_& m) {
         },
         py::arg("time"), py::arg("format"), "The fields of a time in a format, hours wrapping at 24.");
     Def(m, "HMSFToTime",
-        [](const py::tuple& inFields, const FrameRate& inRate, TimeDisplay inMode) {
+        [](const py::sequence& inFields, const FrameRate& inRate, TimeDisplay inMode) {
             return HMSFToTime(ToHMSF(inFields), inRate, inMode);
         },
         py::arg("fields"), py::arg("rate"), py::arg("mode"), "Joins an HMSF (as time_to_hmsf returns it) into a time.");
     Def(m, "HMSFToTime",
-        [](const py::tuple& inFields, const TimecodeFormat& inFormat) { return HMSFToTime(ToHMSF(inFields), inFormat); },
+        [](const py::sequence& inFields, const TimecodeFormat& inFormat) { return HMSFToTime(ToHMSF(inFields), inFormat); },
         py::arg("fields"), py::arg("format"),
         "Joins an HMSF into a time of a format; frames carry by the labels per second.");
 

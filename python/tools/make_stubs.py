@@ -87,7 +87,7 @@ ARGUMENTS = {
     ("AudioFormat.replace", "sample_type"): "AudioSampleType | int | None",
     ("AudioFormat.replace", "channel_layout"): "LayoutLike | None",
     ("ChannelMap.__deepcopy__", "memo"): "dict[int, object]",
-    ("hmsf_to_time", "fields"): "HMSF | tuple[int, int, int, int, bool]",
+    ("hmsf_to_time", "fields"): "HMSF | Sequence[int | bool]",
 }
 
 
