@@ -253,7 +253,7 @@ constexpr std::int64_t JoinFixed(const HMSFFields& inFields) noexcept {
 inline std::int64_t JoinAtCallerRate(const HMSFFields& inFields, TimeDisplay inMode, FrameRate inModeRate) noexcept {
     const FrameRate rate = inModeRate;
     const std::int64_t ticks = rate.GetTicksPerFrame();
-    const double fps = rate == kFrameRate_Zero ? 0.0 : static_cast<double>(kTicksPerSecond) / static_cast<double>(ticks);
+    const double fps = rate.GetFramesPerSecond();
     if (inMode == kTimeDisplay_Frames) {
         // Frames are not carried here: at a non-integral rate a carry by the nominal rate would lose
         // frames when the seconds are counted back at the true rate.

@@ -662,7 +662,8 @@ TEST_F(DescriptionKeys, LocalizationKeysAreTheDescriptionKeysThenTheMessages) {
     const std::span<const char* const> descriptions = AllDescriptionKeys();
     const std::span<const char* const> all = AllLocalizationKeys();
     ASSERT_GT(all.size(), descriptions.size());
-    EXPECT_TRUE(std::equal(descriptions.begin(), descriptions.end(), all.begin()));
+    EXPECT_TRUE(std::equal(descriptions.begin(), descriptions.end(), all.begin(),
+                           [](const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }));
     for (std::int32_t e = kFrameRateParseError_None; e <= kFrameRateParseError_TrailingText + 1; ++e) {
         FrameRateParseErrorMessage(static_cast<FrameRateParseError>(e));
     }

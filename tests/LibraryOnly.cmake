@@ -8,7 +8,8 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(build ${WORK_DIR}/build)
-set(hidden -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+set(hidden -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+    -DCMAKE_DISABLE_FIND_PACKAGE_pybind11=ON)
 
 function(run_checked what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -50,7 +51,7 @@ foreach(file include/kivmediatypes/kivmediatypes.h include/kivcore/kivcore.h bin
     endif()
 endforeach()
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
-foreach(fragment libkivmediatypes.so.1 libkivcore.so.1 cmake/kivmediatypes/kivmediatypesConfig.cmake
+foreach(fragment libkivmediatypes.so.${SOVERSION} libkivcore.so.${SOVERSION} cmake/kivmediatypes/kivmediatypesConfig.cmake
                  pkgconfig/kivmediatypes.pc)
     expect_in("install" "${installed}" "${fragment}")
 endforeach()
@@ -63,7 +64,8 @@ if(rc)
 endif()
 file(GLOB packages ${build}/*.deb)
 set(root ${WORK_DIR}/root)
-foreach(name libkivmediatypes1 libkivmediatypes-dev kivmt)
+set(runtime libkivmediatypes${SOVERSION})
+foreach(name ${runtime} libkivmediatypes-dev kivmt)
     file(GLOB deb ${build}/${name}_*.deb)
     if(NOT deb)
         message(FATAL_ERROR "cpack made no ${name} package: ${packages}")
@@ -72,10 +74,10 @@ foreach(name libkivmediatypes1 libkivmediatypes-dev kivmt)
     set(depends_${name} "${output}")
     run_checked("dpkg-deb -x ${name}" dpkg-deb -x ${deb} ${root})
 endforeach()
-expect_in("libkivmediatypes1 Depends" "${depends_libkivmediatypes1}" "libstdc++6")
-expect_in("libkivmediatypes-dev Depends" "${depends_libkivmediatypes-dev}" "libkivmediatypes1 (= ")
+expect_in("${runtime} Depends" "${depends_${runtime}}" "libstdc++6")
+expect_in("libkivmediatypes-dev Depends" "${depends_libkivmediatypes-dev}" "${runtime} (= ")
 expect_in("libkivmediatypes-dev Depends" "${depends_libkivmediatypes-dev}" "libboost-dev")
-expect_in("kivmt Depends" "${depends_kivmt}" "libkivmediatypes1 (= ")
+expect_in("kivmt Depends" "${depends_kivmt}" "${runtime} (= ")
 
 # 4. The README's consumer against the unpacked packages.
 file(GLOB_RECURSE pc_file ${root}/*/kivmediatypes.pc)
