@@ -120,3 +120,19 @@ def test_selection_and_geometry_give_the_cpp_results():
         kmt.pixel_conversion_cost(0x40080, vuya.properties, 4)
     with pytest.raises(OverflowError):
         kmt.uncompressed_pixel_format_row_bytes(BGRA, 2**31)
+
+
+def test_property_values_have_names_and_fixed_formats_one_classification():
+    props = BGRA.properties
+    assert props.alpha == kmt.PIXEL_FORMAT_ALPHA_STRAIGHT and props.validity == kmt.PIXEL_FORMAT_VALIDITY_CONCRETE
+    assert props.depth == kmt.PIXEL_FORMAT_DEPTH_8 and props.sampling == kmt.PIXEL_FORMAT_SAMPLING_4444
+    assert kmt.PIXEL_FORMAT_PALDV50.properties.fixed_format == kmt.PIXEL_FORMAT_FIXED_FORMAT_PALDV50
+    assert props.replace(alpha=kmt.PIXEL_FORMAT_ALPHA_IGNORED).alpha == 3
+    kinds = [kmt.classify_fixed_format(code) for code in range(17)]
+    assert kinds == ([kmt.PIXEL_FORMAT_FIXED_KIND_UNCOMPRESSED] + [kmt.PIXEL_FORMAT_FIXED_KIND_DV] * 8
+                     + [kmt.PIXEL_FORMAT_FIXED_KIND_PLANAR_420] * 4 + [kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED] * 2
+                     + [kmt.PIXEL_FORMAT_FIXED_KIND_UNKNOWN_COMPRESSED, kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED])
+    assert all(isinstance(kind, kmt.PixelFormatFixedKind) for kind in kinds)
+    assert kmt.classify_fixed_format(2**32 - 1) is kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED
+    with pytest.raises(OverflowError):
+        kmt.classify_fixed_format(-1)
