@@ -13,6 +13,9 @@ enum.IntEnum classes under their C++ names, and constants drop the "k" and are i
     >>> kmt.time_to_timecode(kmt.TickTime(1800 * 8475667200), kmt.FRAME_RATE_VIDEO_NTSC,
     ...                      kmt.TIME_DISPLAY_2997_DROP_TIMECODE)
     '00;01;00;02'
+
+Text people type is read strictly by parse_timecode and parse_frame_rate, which raise TimecodeError
+and FrameRateError (ValueErrors carrying the reason code and the place, in characters of the str).
 """
 
 import atexit as _atexit

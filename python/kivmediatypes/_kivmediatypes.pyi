@@ -12,6 +12,11 @@ RatioLike = Fraction | int | float
 Point = tuple[int, int]
 Rect = tuple[int, int, int, int]
 
+class FrameRateName(NamedTuple):
+    """A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case)."""
+    name: str
+    rate: FrameRate
+
 class HMSF(NamedTuple):
     """The fields of a time: hours, minutes, seconds, frames and its sign."""
     hours: int
@@ -19,6 +24,84 @@ class HMSF(NamedTuple):
     seconds: int
     frames: int
     negative: bool
+
+class TimecodeParseResult(NamedTuple):
+    """What parse_timecode read: the time and its frame number at the caller's rate (or the format's)."""
+    time: TickTime
+    frame: int
+
+class TimeDisplayName(NamedTuple):
+    """A name users type for a display mode."""
+    name: str
+    mode: TimeDisplay
+
+class TimecodeFormatName(NamedTuple):
+    """A name users type for a timecode format."""
+    name: str
+    format: TimecodeFormat
+
+class PixelAspectRatioName(NamedTuple):
+    """A name people type for a standard pixel aspect ratio (lower-case ASCII)."""
+    name: str
+    ratio: PixelAspectRatio
+
+class KnownPixelFormatName(NamedTuple):
+    """The names of a known format: its constant's suffix and its FourCC's text."""
+    name: str
+    four_cc_text: str
+    format: PixelFormat
+
+class RenderQualityName(NamedTuple):
+    """A name people type for a render quality (lower-case ASCII)."""
+    name: str
+    quality: RenderQuality
+
+class AudioChannelLabelName(NamedTuple):
+    """A label and its abbreviation (unlocalized, case-sensitive)."""
+    abbreviation: str
+    label: AudioChannelLabel
+
+class FrameRateError(ValueError):
+    """parse_frame_rate refused the text. str(error) is the localized reason; code is its FrameRateParseError; offset and length are the offending text's place, in characters of the str; text is the text. A ValueError."""
+    code: FrameRateParseError
+    offset: int
+    length: int
+    text: str
+
+class TimecodeError(ValueError):
+    """parse_timecode refused the text. str(error) is the localized reason; code is its TimecodeErrorCode; offset and length are the place in the text, in characters of the str (the whole field for a field out of range, length 0 at the end for too few fields); text is the text; limit is the bound a field out of range must stay below, else None; label is the label of the frame a skipped drop-frame label names ("00;01;00;02" for "00:01:00;00"), else None. A ValueError."""
+    code: TimecodeErrorCode
+    offset: int
+    length: int
+    text: str
+    limit: int | None
+    label: str | None
+
+class FrameRateParseError(enum.IntEnum):
+    """Why parse_frame_rate refused a text: the code of a FrameRateError."""
+    FRAME_RATE_PARSE_ERROR_NONE = 0
+    FRAME_RATE_PARSE_ERROR_EMPTY = 1
+    FRAME_RATE_PARSE_ERROR_NOT_A_NUMBER = 2
+    FRAME_RATE_PARSE_ERROR_UNKNOWN_NAME = 3
+    FRAME_RATE_PARSE_ERROR_ZERO = 4
+    FRAME_RATE_PARSE_ERROR_NEGATIVE = 5
+    FRAME_RATE_PARSE_ERROR_ZERO_DENOMINATOR = 6
+    FRAME_RATE_PARSE_ERROR_NOT_EXACT = 7
+    FRAME_RATE_PARSE_ERROR_OUT_OF_RANGE = 8
+    FRAME_RATE_PARSE_ERROR_TRAILING_TEXT = 9
+
+class PulldownCadence(enum.IntEnum):
+    """The place of the split frames in each group of five video frames."""
+    PULLDOWN_CADENCE_WSSWW = 1
+    PULLDOWN_CADENCE_SSWWW = 2
+    PULLDOWN_CADENCE_SWWWS = 3
+    PULLDOWN_CADENCE_WWWSS = 4
+    PULLDOWN_CADENCE_WWSSW = 5
+    PULLDOWN_CADENCE_WWWSW = 6
+    PULLDOWN_CADENCE_WWSWW = 7
+    PULLDOWN_CADENCE_WSWWW = 8
+    PULLDOWN_CADENCE_SWWWW = 9
+    PULLDOWN_CADENCE_WWWWS = 10
 
 class TimeDisplay(enum.IntEnum):
     """How a time is shown: timecode at a fixed rate, frames, feet+frames, samples."""
@@ -40,18 +123,77 @@ class TimeDisplay(enum.IntEnum):
     TIME_DISPLAY_MILLISECONDS = 201
     TIME_DISPLAY_FROM_FRAME_RATE = 999
 
-class PulldownCadence(enum.IntEnum):
-    """The place of the split frames in each group of five video frames."""
-    PULLDOWN_CADENCE_WSSWW = 1
-    PULLDOWN_CADENCE_SSWWW = 2
-    PULLDOWN_CADENCE_SWWWS = 3
-    PULLDOWN_CADENCE_WWWSS = 4
-    PULLDOWN_CADENCE_WWSSW = 5
-    PULLDOWN_CADENCE_WWWSW = 6
-    PULLDOWN_CADENCE_WWSWW = 7
-    PULLDOWN_CADENCE_WSWWW = 8
-    PULLDOWN_CADENCE_SWWWW = 9
-    PULLDOWN_CADENCE_WWWWS = 10
+class TimecodeErrorCode(enum.IntEnum):
+    """Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the enumeration has another name here, so that the exception can be TimecodeError)."""
+    TIMECODE_ERROR_NONE = 0
+    TIMECODE_ERROR_EMPTY = 1
+    TIMECODE_ERROR_CHARACTER = 2
+    TIMECODE_ERROR_TOO_MANY_FIELDS = 3
+    TIMECODE_ERROR_TOO_FEW_FIELDS = 4
+    TIMECODE_ERROR_FRAMES_OUT_OF_RANGE = 5
+    TIMECODE_ERROR_SECONDS_OUT_OF_RANGE = 6
+    TIMECODE_ERROR_MINUTES_OUT_OF_RANGE = 7
+    TIMECODE_ERROR_HOURS_OUT_OF_RANGE = 8
+    TIMECODE_ERROR_DROPPED_LABEL = 9
+    TIMECODE_ERROR_SEPARATOR = 10
+    TIMECODE_ERROR_SIGN = 11
+    TIMECODE_ERROR_NUMBER_TOO_LARGE = 12
+    TIMECODE_ERROR_TIME_OUT_OF_RANGE = 13
+    TIMECODE_ERROR_NO_RATE = 14
+
+class PixelFormatValidity(enum.IntEnum):
+    """The values of PixelFormatProperties.validity (3 is not used)."""
+    PIXEL_FORMAT_VALIDITY_INVALID = 0
+    PIXEL_FORMAT_VALIDITY_CONCRETE = 1
+    PIXEL_FORMAT_VALIDITY_ANY = 2
+
+class PixelFormatDepth(enum.IntEnum):
+    """The values of PixelFormatProperties.depth (6 and 7 are invalid depths)."""
+    PIXEL_FORMAT_DEPTH_8 = 0
+    PIXEL_FORMAT_DEPTH_10 = 1
+    PIXEL_FORMAT_DEPTH_15 = 2
+    PIXEL_FORMAT_DEPTH_16 = 3
+    PIXEL_FORMAT_DEPTH_24 = 4
+    PIXEL_FORMAT_DEPTH_32 = 5
+
+class PixelFormatAlpha(enum.IntEnum):
+    """The values of PixelFormatProperties.alpha (4 to 7 are not used)."""
+    PIXEL_FORMAT_ALPHA_NONE = 0
+    PIXEL_FORMAT_ALPHA_STRAIGHT = 1
+    PIXEL_FORMAT_ALPHA_PREMULTIPLIED = 2
+    PIXEL_FORMAT_ALPHA_IGNORED = 3
+
+class PixelFormatSampling(enum.IntEnum):
+    """The values of PixelFormatProperties.sampling."""
+    PIXEL_FORMAT_SAMPLING_4444 = 0
+    PIXEL_FORMAT_SAMPLING_422 = 1
+    PIXEL_FORMAT_SAMPLING_DV = 2
+    PIXEL_FORMAT_SAMPLING_420_PLANAR = 3
+
+class PixelFormatFixedFormat(enum.IntEnum):
+    """The values of PixelFormatProperties.fixed_format (13 and 14 are not used)."""
+    PIXEL_FORMAT_FIXED_FORMAT_NONE = 0
+    PIXEL_FORMAT_FIXED_FORMAT_NTSCDV25 = 1
+    PIXEL_FORMAT_FIXED_FORMAT_PALDV25 = 2
+    PIXEL_FORMAT_FIXED_FORMAT_NTSCDV100_720P = 3
+    PIXEL_FORMAT_FIXED_FORMAT_PALDV100_720P = 4
+    PIXEL_FORMAT_FIXED_FORMAT_NTSCDV100_1080I = 5
+    PIXEL_FORMAT_FIXED_FORMAT_PALDV100_1080I = 6
+    PIXEL_FORMAT_FIXED_FORMAT_NTSCDV50 = 7
+    PIXEL_FORMAT_FIXED_FORMAT_PALDV50 = 8
+    PIXEL_FORMAT_FIXED_FORMAT_MPEG2_FIELD_PLANAR = 9
+    PIXEL_FORMAT_FIXED_FORMAT_MPEG2_FRAME_PLANAR = 10
+    PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FIELD_PLANAR = 11
+    PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FRAME_PLANAR = 12
+    PIXEL_FORMAT_FIXED_FORMAT_UNKNOWN_COMPRESSED = 15
+
+class PixelFormatFixedKind(enum.IntEnum):
+    """What a fixed-format code stands for, as classify_fixed_format says."""
+    PIXEL_FORMAT_FIXED_KIND_UNCOMPRESSED = 0
+    PIXEL_FORMAT_FIXED_KIND_DV = 1
+    PIXEL_FORMAT_FIXED_KIND_PLANAR_420 = 2
+    PIXEL_FORMAT_FIXED_KIND_UNUSED = 3
+    PIXEL_FORMAT_FIXED_KIND_UNKNOWN_COMPRESSED = 4
 
 class RenderQuality(enum.IntEnum):
     """Quality levels of the selection rules."""
@@ -128,6 +270,11 @@ class FrameRate:
     def is_rate(self) -> bool:
         """False for a zero duration and for FRAME_RATE_ZERO."""
         ...
+    @property
+    def frames_per_second(self) -> float: ...
+    def get_frames_per_second(self) -> float:
+        """Frames per second as a float: 29.97002997… for FRAME_RATE_VIDEO_NTSC, 0.0 for FRAME_RATE_ZERO, infinity for a zero duration (frame_rate_to_ratio is exact)."""
+        ...
     def __repr__(self) -> str: ...
     def __str__(self) -> str:
         """Frames per second: "29.97", "23.976", "25"."""
@@ -155,6 +302,11 @@ class TickTime:
     def ticks(self) -> int: ...
     def get_ticks(self) -> int:
         """The tick count."""
+        ...
+    @property
+    def seconds(self) -> float: ...
+    def get_seconds(self) -> float:
+        """The time in seconds as a float: 1.5 for 381024000000 ticks (time_to_ratio_time is exact)."""
         ...
     def __repr__(self) -> str: ...
     def __str__(self) -> str:
@@ -210,6 +362,20 @@ class TickTime:
     def to_frame_64(self, rate: FrameRate) -> int:
         """Whole frames in the time, rounded toward zero; 0 for no rate."""
         ...
+
+class TimecodeFormat:
+    """Hours:minutes:seconds:frames at any rate: the exact rate of the frames, the labels counted per second and the labels dropped at the start of every minute not divisible by ten (0 for non-drop-frame). Immutable, hashable."""
+    def __init__(self, rate: FrameRate, nominal_fps: int, dropped_labels: int = 0) -> None: ...
+    @property
+    def rate(self) -> FrameRate: ...
+    @property
+    def nominal_fps(self) -> int: ...
+    @property
+    def dropped_labels(self) -> int: ...
+    def __repr__(self) -> str: ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
 
 class PixelAspectRatio:
     """The shape of one pixel, width over height, kept exactly as the pair given. Comparison is tolerant (closer than 0.001 is equal), so the ratio is not hashable."""
@@ -405,6 +571,18 @@ class ChannelMap:
 def get_frame_rate_ratio(a: FrameRate, b: FrameRate) -> float:
     """a's frames per second over b's; 0.0 when a's duration is 0."""
     ...
+def parse_frame_rate(text: str) -> FrameRate:
+    """A rate as people write it, exactly: "29.97", "23.976", "30000/1001", "48000", "ntsc", "59.94fps", "ticks:8475667200"; FrameRateError (a ValueError) with the reason and the place otherwise."""
+    ...
+def frame_rate_parse_error_message(error: FrameRateParseError | int) -> str:
+    """The localized message of a FrameRateParseError; "" for FRAME_RATE_PARSE_ERROR_NONE and unknown values."""
+    ...
+def frame_rate_names() -> tuple[FrameRateName, ...]:
+    """The rate names of the library as FrameRateName(name, rate), slowest rate first, each rate's short name before its other names; each reads back through parse_frame_rate."""
+    ...
+def frame_rate_short_name(rate: FrameRate) -> str:
+    """The short name of a named rate ("29.97", "zero"); "" for a rate without a name."""
+    ...
 def time_to_ratio_time(time: TickTime) -> Fraction:
     """The time in seconds as an exact Fraction: one NTSC frame is Fraction(1001, 30000)."""
     ...
@@ -429,6 +607,15 @@ def correct_legacy_ratio_time_at_time_scale(time: RatioLike, time_scale: int, *,
 def map_pulldown_frame_to_2997_frame(film_time: TickTime, video_rate: FrameRate, cadence: PulldownCadence | int) -> tuple[TickTime, bool]:
     """The time of the video frame that opens with the film frame at film_time, and whether it lands on the second split frame of its group: (TickTime, bool)."""
     ...
+def is_timecode_format_usable(format: TimecodeFormat) -> bool:
+    """A format the functions can count in: a positive rate, at least one label a second, fewer dropped labels than labels."""
+    ...
+def get_timecode_format_for_time_display(mode: TimeDisplay | int) -> TimecodeFormat | None:
+    """The format of a fixed-rate timecode mode (TIME_DISPLAY_2997_DROP_TIMECODE is TIMECODE_FORMAT_2997_DROP); None for every other mode."""
+    ...
+def get_timecode_format_for_frame_rate(rate: FrameRate, drop_frame: bool) -> TimecodeFormat | None:
+    """The named format of a rate by exact tick count, drop-frame as asked (never inferred); None for a rate without one, and for drop_frame at a rate that has no drop-frame."""
+    ...
 def get_frame_rate_for_time_display(mode: TimeDisplay | int, rate: FrameRate) -> FrameRate:
     """The rate of a mode: its fixed rate, the caller's rate for frames, feet+frames and samples, FRAME_RATE_ZERO for TIME_DISPLAY_FROM_FRAME_RATE and unknown modes."""
     ...
@@ -447,26 +634,62 @@ def is_hmsf_time_display(mode: TimeDisplay | int, frames_are_hmsf: bool) -> bool
 def is_time_display_format_audio(mode: TimeDisplay | int) -> bool:
     """True for audio samples and milliseconds."""
     ...
-def time_to_hmsf(time: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> HMSF:
-    """Splits a time into HMSF(hours, minutes, seconds, frames, negative) of the mode's rate, drop-frame labels in the drop-frame modes."""
-    ...
-def hmsf_to_time(hours: int, minutes: int, seconds: int, frames: int, negative: bool, rate: FrameRate, mode: TimeDisplay | int) -> TickTime:
-    """Joins fields into a time, the inverse of time_to_hmsf."""
-    ...
-def time_to_timecode(time: TickTime, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str:
-    """The text of a time: "01:02:03:04", "00;01;00;02" (drop-frame), "1+01" (feet+frames), …"""
-    ...
-def timecode_to_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> TickTime:
-    """Reads timecode text back; TIME_INVALID for malformed text, TIME_ZERO for an empty one."""
-    ...
+@overload
+def time_to_hmsf(time: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> HMSF: ...
+@overload
+def time_to_hmsf(time: TickTime, format: TimecodeFormat) -> HMSF: ...
+@overload
+def hmsf_to_time(hours: int, minutes: int, seconds: int, frames: int, negative: bool, rate: FrameRate, mode: TimeDisplay | int) -> TickTime: ...
+@overload
+def hmsf_to_time(fields: HMSF | Sequence[int | bool], rate: FrameRate, mode: TimeDisplay | int) -> TickTime: ...
+@overload
+def hmsf_to_time(fields: HMSF | Sequence[int | bool], format: TimecodeFormat) -> TickTime: ...
+@overload
+def time_to_timecode(time: TickTime, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str: ...
+@overload
+def time_to_timecode(time: TickTime, format: TimecodeFormat, flags: int = 0) -> str: ...
+@overload
+def timecode_to_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> TickTime: ...
+@overload
+def timecode_to_time(text: str, format: TimecodeFormat, flags: int = 0) -> TickTime: ...
 def ratio_time_to_timecode(time: RatioLike, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str:
     """The text of a time in seconds (an int, Fraction or float)."""
     ...
 def timecode_to_ratio_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> Fraction:
     """Reads timecode text back as seconds (a Fraction); malformed text gives the seconds of TIME_INVALID."""
     ...
-def pixel_aspect_ratio_names() -> tuple[tuple[str, PixelAspectRatio], ...]:
-    """(name, ratio) of the standard ratios: ("square", 1/1), ("dvntsc", 10/11), …, "unknown", "any"."""
+@overload
+def frame_to_timecode(frame: int, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str: ...
+@overload
+def frame_to_timecode(frame: int, format: TimecodeFormat, flags: int = 0) -> str: ...
+@overload
+def duration_to_timecode(duration: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> str: ...
+@overload
+def duration_to_timecode(duration: TickTime, format: TimecodeFormat) -> str: ...
+@overload
+def parse_timecode(text: str, rate: FrameRate, mode: TimeDisplay | int, options: int = 0) -> TimecodeParseResult: ...
+@overload
+def parse_timecode(text: str, format: TimecodeFormat, options: int = 0) -> TimecodeParseResult: ...
+def time_display_names() -> tuple[TimeDisplayName, ...]:
+    """Every name of every mode, as TimeDisplayName(name, mode); a mode's first name is its short name."""
+    ...
+def timecode_format_names() -> tuple[TimecodeFormatName, ...]:
+    """Every name of every named format, as TimecodeFormatName(name, format); the first is the short name."""
+    ...
+def get_time_display_name(mode: TimeDisplay | int) -> str:
+    """The short name of a mode ("2997drop", "35mm", "auto"); "" for a value outside the enumeration."""
+    ...
+def get_timecode_format_name(format: TimecodeFormat) -> str:
+    """The short name of a format ("11988drop", "120"); "" for a format without a name."""
+    ...
+def find_time_display_by_name(name: str) -> TimeDisplay | None:
+    """The mode of a name, ASCII case ignored ("drop" is TIME_DISPLAY_2997_DROP_TIMECODE); None for an unknown name."""
+    ...
+def find_timecode_format_by_name(name: str) -> TimecodeFormat | None:
+    """The format of a name, ASCII case ignored ("11988drop"); None for an unknown name."""
+    ...
+def pixel_aspect_ratio_names() -> tuple[PixelAspectRatioName, ...]:
+    """The standard ratios as PixelAspectRatioName(name, ratio): ("square", 1/1), ("dvntsc", 10/11), …, then "unknown" and "any"."""
     ...
 def correct_legacy_pixel_aspect_ratio(ratio: PixelAspectRatio) -> PixelAspectRatio:
     """The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged."""
@@ -489,14 +712,17 @@ def adjust_square_pixel_rect_to_pixel_aspect_rect(rect: Rect, ratio: PixelAspect
 def adjust_pixel_aspect_ratio_for_non_uniform_downsample(ratio: PixelAspectRatio, source: Rect, destination: Rect) -> PixelAspectRatio:
     """The ratio of a picture resized from the source rectangle's size to the destination's."""
     ...
+def classify_fixed_format(fixed_format: int) -> PixelFormatFixedKind:
+    """What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, _UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0."""
+    ...
 def all_pixel_formats() -> tuple[PixelFormat, ...]:
     """The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++)."""
     ...
-def known_pixel_format_names() -> tuple[tuple[str, str, PixelFormat], ...]:
-    """(name, FourCC text, format) of every known format in table order: ("BGRA_4444_8u", "bgra", …)."""
+def known_pixel_format_names() -> tuple[KnownPixelFormatName, ...]:
+    """Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): ("BGRA_4444_8u", "bgra", …)."""
     ...
-def render_quality_names() -> tuple[tuple[str, RenderQuality], ...]:
-    """(name, quality) from ("draft", kRenderQuality_Draft) to ("max", kRenderQuality_Max)."""
+def render_quality_names() -> tuple[RenderQualityName, ...]:
+    """The qualities as RenderQualityName(name, quality), from ("draft", RENDER_QUALITY_DRAFT) to ("max", RENDER_QUALITY_MAX)."""
     ...
 def guess_name_for_properties(properties: PixelFormatProperties) -> int:
     """The FourCC of the known format with exactly these properties; 0 for any, "badf" for none."""
@@ -534,8 +760,8 @@ def fixed_sized_format_dimensions(format: PixelFormat) -> tuple[int, int] | None
 def is_rect_valid_for_format(format: PixelFormat, width: int, height: int, ratio: PixelAspectRatio) -> bool:
     """Whether a frame of this size and ratio fits the format (only DV formats restrict it)."""
     ...
-def audio_channel_label_names() -> tuple[tuple[str, AudioChannelLabel], ...]:
-    """(abbreviation, label) of every label in table order: ("*", kAudioChannelLabel_Discrete), ("L", …), …."""
+def audio_channel_label_names() -> tuple[AudioChannelLabelName, ...]:
+    """Every label in table order as AudioChannelLabelName(abbreviation, label): ("*", AUDIO_CHANNEL_LABEL_DISCRETE), ("L", …), …."""
     ...
 def left_right_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
     """The mirror label across the left/right axis."""
@@ -903,8 +1129,14 @@ def audio_channel_layout_description_unlocalized(layout: LayoutLike) -> str:
 def audio_channel_configuration_description(configuration: Iterable[LayoutLike]) -> str:
     """Several streams: "2 x Stereo", "Stereo + Mono", …"""
     ...
+def timecode_format_description(format: TimecodeFormat) -> str:
+    """"119.88 fps Drop-Frame Timecode", "120 fps Timecode", that of the mode for a mode's format; "" for an unusable format."""
+    ...
 def all_description_keys() -> tuple[str, ...]:
-    """Every localization key of the library, each once."""
+    """The localization keys of the descriptions, each once."""
+    ...
+def all_localization_keys() -> tuple[str, ...]:
+    """Every localization key of the library, each once: those of all_description_keys(), then those of the rate parser's reasons, the timecode formats' names and the strict timecode parser's reasons."""
     ...
 def initialize() -> None:
     """Counts one more user of the library. The package calls it once at import."""
@@ -946,6 +1178,16 @@ FRAME_RATE_AUDIO_48000: Final[FrameRate]
 FRAME_RATE_AUDIO_88200: Final[FrameRate]
 FRAME_RATE_AUDIO_96000: Final[FrameRate]
 FRAME_RATE_AUDIO_192000: Final[FrameRate]
+FRAME_RATE_PARSE_ERROR_NONE: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_EMPTY: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_NOT_A_NUMBER: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_UNKNOWN_NAME: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_ZERO: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_NEGATIVE: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_ZERO_DENOMINATOR: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_NOT_EXACT: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_OUT_OF_RANGE: Final[FrameRateParseError]
+FRAME_RATE_PARSE_ERROR_TRAILING_TEXT: Final[FrameRateParseError]
 TICKS_PER_SECOND: Final[int]
 TIME_ZERO: Final[TickTime]
 TIME_INVALID: Final[TickTime]
@@ -979,11 +1221,49 @@ TIME_DISPLAY_48_TIMECODE: Final[TimeDisplay]
 TIME_DISPLAY_AUDIO_SAMPLES: Final[TimeDisplay]
 TIME_DISPLAY_MILLISECONDS: Final[TimeDisplay]
 TIME_DISPLAY_FROM_FRAME_RATE: Final[TimeDisplay]
+TIMECODE_FORMAT_23976: Final[TimecodeFormat]
+TIMECODE_FORMAT_24: Final[TimecodeFormat]
+TIMECODE_FORMAT_25: Final[TimecodeFormat]
+TIMECODE_FORMAT_2997_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_2997_NON_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_30: Final[TimecodeFormat]
+TIMECODE_FORMAT_47952: Final[TimecodeFormat]
+TIMECODE_FORMAT_48: Final[TimecodeFormat]
+TIMECODE_FORMAT_50: Final[TimecodeFormat]
+TIMECODE_FORMAT_5994_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_5994_NON_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_60: Final[TimecodeFormat]
+TIMECODE_FORMAT_72: Final[TimecodeFormat]
+TIMECODE_FORMAT_96: Final[TimecodeFormat]
+TIMECODE_FORMAT_100: Final[TimecodeFormat]
+TIMECODE_FORMAT_11988_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_11988_NON_DROP: Final[TimecodeFormat]
+TIMECODE_FORMAT_120: Final[TimecodeFormat]
 HMSF: Final[type]
 TIMECODE_FLAG_NO_HOURS: Final[int]
 TIMECODE_FLAG_TRIM_LEADING_ZEROS: Final[int]
 TIMECODE_FLAG_SHOW_SIGN: Final[int]
 TIMECODE_FLAG_ONE_FRAME_OFFSET: Final[int]
+TIMECODE_ERROR_NONE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_EMPTY: Final[TimecodeErrorCode]
+TIMECODE_ERROR_CHARACTER: Final[TimecodeErrorCode]
+TIMECODE_ERROR_TOO_MANY_FIELDS: Final[TimecodeErrorCode]
+TIMECODE_ERROR_TOO_FEW_FIELDS: Final[TimecodeErrorCode]
+TIMECODE_ERROR_FRAMES_OUT_OF_RANGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_SECONDS_OUT_OF_RANGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_MINUTES_OUT_OF_RANGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_HOURS_OUT_OF_RANGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_DROPPED_LABEL: Final[TimecodeErrorCode]
+TIMECODE_ERROR_SEPARATOR: Final[TimecodeErrorCode]
+TIMECODE_ERROR_SIGN: Final[TimecodeErrorCode]
+TIMECODE_ERROR_NUMBER_TOO_LARGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_TIME_OUT_OF_RANGE: Final[TimecodeErrorCode]
+TIMECODE_ERROR_NO_RATE: Final[TimecodeErrorCode]
+TIMECODE_PARSE_SIGN: Final[int]
+TIMECODE_PARSE_ANY_HOURS: Final[int]
+TIMECODE_PARSE_EITHER_SEPARATOR: Final[int]
+TIMECODE_PARSE_WHITE_SPACE: Final[int]
+TIMECODE_PARSE_DURATION: Final[int]
 PIXEL_ASPECT_RATIO_UNKNOWN: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_ANY: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_SQUARE: Final[PixelAspectRatio]
@@ -999,6 +1279,42 @@ PIXEL_ASPECT_RATIO_DVPAL_WIDE_INCORRECT: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_ANAMORPHIC: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_HD_ANAMORPHIC_1080: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_DVC_PRO_HD: Final[PixelAspectRatio]
+PIXEL_FORMAT_VALIDITY_INVALID: Final[PixelFormatValidity]
+PIXEL_FORMAT_VALIDITY_CONCRETE: Final[PixelFormatValidity]
+PIXEL_FORMAT_VALIDITY_ANY: Final[PixelFormatValidity]
+PIXEL_FORMAT_DEPTH_8: Final[PixelFormatDepth]
+PIXEL_FORMAT_DEPTH_10: Final[PixelFormatDepth]
+PIXEL_FORMAT_DEPTH_15: Final[PixelFormatDepth]
+PIXEL_FORMAT_DEPTH_16: Final[PixelFormatDepth]
+PIXEL_FORMAT_DEPTH_24: Final[PixelFormatDepth]
+PIXEL_FORMAT_DEPTH_32: Final[PixelFormatDepth]
+PIXEL_FORMAT_ALPHA_NONE: Final[PixelFormatAlpha]
+PIXEL_FORMAT_ALPHA_STRAIGHT: Final[PixelFormatAlpha]
+PIXEL_FORMAT_ALPHA_PREMULTIPLIED: Final[PixelFormatAlpha]
+PIXEL_FORMAT_ALPHA_IGNORED: Final[PixelFormatAlpha]
+PIXEL_FORMAT_SAMPLING_4444: Final[PixelFormatSampling]
+PIXEL_FORMAT_SAMPLING_422: Final[PixelFormatSampling]
+PIXEL_FORMAT_SAMPLING_DV: Final[PixelFormatSampling]
+PIXEL_FORMAT_SAMPLING_420_PLANAR: Final[PixelFormatSampling]
+PIXEL_FORMAT_FIXED_FORMAT_NONE: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_NTSCDV25: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_PALDV25: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_NTSCDV100_720P: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_PALDV100_720P: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_NTSCDV100_1080I: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_PALDV100_1080I: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_NTSCDV50: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_PALDV50: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_MPEG2_FIELD_PLANAR: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_MPEG2_FRAME_PLANAR: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FIELD_PLANAR: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FRAME_PLANAR: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_FORMAT_UNKNOWN_COMPRESSED: Final[PixelFormatFixedFormat]
+PIXEL_FORMAT_FIXED_KIND_UNCOMPRESSED: Final[PixelFormatFixedKind]
+PIXEL_FORMAT_FIXED_KIND_DV: Final[PixelFormatFixedKind]
+PIXEL_FORMAT_FIXED_KIND_PLANAR_420: Final[PixelFormatFixedKind]
+PIXEL_FORMAT_FIXED_KIND_UNUSED: Final[PixelFormatFixedKind]
+PIXEL_FORMAT_FIXED_KIND_UNKNOWN_COMPRESSED: Final[PixelFormatFixedKind]
 RENDER_QUALITY_DRAFT: Final[RenderQuality]
 RENDER_QUALITY_LOW: Final[RenderQuality]
 RENDER_QUALITY_MEDIUM: Final[RenderQuality]

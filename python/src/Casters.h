@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace kivmt_py {
 
@@ -83,6 +84,33 @@ struct Text {
 };
 kivcore::UTF16String ToUTF16(py::handle inText);
 py::str ToStr(const kivcore::UTF16String& inText);
+
+// Text that a parser reads and whose positions come back: the str itself (positions are in its
+// characters) and its UTF-16 form, which the parser reads.
+struct SourceText {
+    py::object text;
+    kivcore::UTF16String units;
+};
+
+// Text for the functions that take UTF-8 (the name lookups): a Python str encoded as UTF-8, lone
+// surrogates passed through as their three bytes (they match no name).
+struct UTF8Text {
+    std::string value;
+};
+
+// The characters of inText (a str) that hold inLength UTF-16 units from unit inOffset of its UTF-16
+// form (as ToUTF16 writes it): (index, count) in str characters. A character outside the Basic
+// Multilingual Plane is two units and one character; a span that starts or ends inside one takes it
+// whole, and a span beyond the text ends at its end.
+std::pair<Py_ssize_t, Py_ssize_t> CharacterSpan(py::handle inText, std::size_t inOffset, std::size_t inLength);
+
+// Adds an exception class inName, a subclass of inBase, to the module; inDefaults are class
+// attributes, so an instance made by hand has every attribute too. Returns the class (kept for the
+// life of the process).
+PyObject* DefineException(py::module_& ioModule, const char* inName, const char* inDoc, PyObject* inBase,
+                          const py::dict& inDefaults);
+// Raises an instance of inType whose str() is inMessage, with the attributes given.
+[[noreturn]] void RaiseWithAttributes(PyObject* inType, const py::str& inMessage, const py::dict& inAttributes);
 
 // A rational time: an int, a fractions.Fraction (any numbers.Rational) or a float, taken exactly.
 template <typename T>
@@ -231,6 +259,35 @@ struct type_caster<kivcore::UTF16String> {
     }
 };
 
+template <>
+struct type_caster<kivmt_py::SourceText> {
+    PYBIND11_TYPE_CASTER(kivmt_py::SourceText, const_name("str"));
+    bool load(handle inSource, bool) {
+        if (!inSource || !PyUnicode_Check(inSource.ptr())) return false;
+        value.units = kivmt_py::ToUTF16(inSource);
+        value.text = reinterpret_borrow<object>(inSource);
+        return true;
+    }
+    static handle cast(const kivmt_py::SourceText& inValue, return_value_policy, handle) {
+        return inValue.text.inc_ref();
+    }
+};
+
+template <>
+struct type_caster<kivmt_py::UTF8Text> {
+    PYBIND11_TYPE_CASTER(kivmt_py::UTF8Text, const_name("str"));
+    bool load(handle inSource, bool) {
+        if (!inSource || !PyUnicode_Check(inSource.ptr())) return false;
+        object bytes = reinterpret_steal<object>(PyUnicode_AsEncodedString(inSource.ptr(), "utf-8", "surrogatepass"));
+        if (!bytes) throw error_already_set();
+        value.value.assign(PyBytes_AS_STRING(bytes.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes.ptr())));
+        return true;
+    }
+    static handle cast(const kivmt_py::UTF8Text& inValue, return_value_policy, handle) {
+        return pybind11::str(inValue.value).release();
+    }
+};
+
 template <typename T>
 struct type_caster<kivmt_py::Ratio<T>> {
     PYBIND11_TYPE_CASTER(kivmt_py::Ratio<T>, const_name("fractions.Fraction"));
@@ -296,6 +353,9 @@ KIVMT_PY_ENUM_CASTER(RenderQuality)
 KIVMT_PY_ENUM_CASTER(AudioChannelLabel)
 KIVMT_PY_ENUM_CASTER(AudioSampleType)
 KIVMT_PY_ENUM_CASTER(FieldType)
+KIVMT_PY_ENUM_CASTER(TimecodeError)
+KIVMT_PY_ENUM_CASTER(FrameRateParseError)
+KIVMT_PY_ENUM_CASTER(PixelFormatFixedKind)
 #undef KIVMT_PY_ENUM_CASTER
 
 }  // namespace pybind11::detail

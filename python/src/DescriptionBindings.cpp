@@ -113,6 +113,10 @@ void BindDescriptions(py::module_& m) {
             return AudioChannelConfigurationDescription(streams);
         },
         py::arg("configuration"), "Several streams: \"2 x Stereo\", \"Stereo + Mono\", …");
+    Def(m, "TimecodeFormatDescription",
+        [](const TimecodeFormat& inFormat) { return TimecodeFormatDescription(inFormat); }, py::arg("format"),
+        "\"119.88 fps Drop-Frame Timecode\", \"120 fps Timecode\", that of the mode for a mode's format; \"\" for an "
+        "unusable format.");
     Def(m, "AllDescriptionKeys",
         [] {
             const auto keys = AllDescriptionKeys();
@@ -120,7 +124,16 @@ void BindDescriptions(py::module_& m) {
             for (std::size_t i = 0; i < keys.size(); ++i) all[i] = py::str(keys[i]);
             return all;
         },
-        "Every localization key of the library, each once.");
+        "The localization keys of the descriptions, each once.");
+    Def(m, "AllLocalizationKeys",
+        [] {
+            const auto keys = AllLocalizationKeys();
+            py::tuple all(keys.size());
+            for (std::size_t i = 0; i < keys.size(); ++i) all[i] = py::str(keys[i]);
+            return all;
+        },
+        "Every localization key of the library, each once: those of all_description_keys(), then those of the "
+        "rate parser's reasons, the timecode formats' names and the strict timecode parser's reasons.");
 }
 
 }  // namespace kivmt_py

@@ -6,7 +6,9 @@
 
 #include <boost/rational.hpp>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace kivmt_py {
 
@@ -103,6 +105,40 @@ py::str ToStr(const kivcore::UTF16String& inText) {
                                            static_cast<Py_ssize_t>(inText.size() * 2), "surrogatepass", &byteOrder);
     if (text == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
+}
+
+std::pair<Py_ssize_t, Py_ssize_t> CharacterSpan(py::handle inText, std::size_t inOffset, std::size_t inLength) {
+    PyObject* text = inText.ptr();
+    if (PyUnicode_READY(text) != 0) throw py::error_already_set();
+    const Py_ssize_t count = PyUnicode_GET_LENGTH(text);
+    const int kind = PyUnicode_KIND(text);
+    const void* data = PyUnicode_DATA(text);
+    const auto units = [&](Py_ssize_t i) -> std::size_t { return PyUnicode_READ(kind, data, i) > 0xFFFF ? 2 : 1; };
+    // The first character is the one that holds unit inOffset; the span ends after the character that
+    // holds its last unit.
+    std::size_t unit = 0;
+    Py_ssize_t i = 0;
+    while (i < count && unit + units(i) <= inOffset) unit += units(i++);
+    const Py_ssize_t begin = i;
+    const std::size_t end = inOffset + std::min(inLength, SIZE_MAX - inOffset);
+    while (i < count && unit < end) unit += units(i++);
+    return {begin, i - begin};
+}
+
+PyObject* DefineException(py::module_& ioModule, const char* inName, const char* inDoc, PyObject* inBase,
+                          const py::dict& inDefaults) {
+    const std::string qualified = std::string("kivmediatypes.") + inName;
+    PyObject* type = PyErr_NewExceptionWithDoc(qualified.c_str(), inDoc, inBase, inDefaults.ptr());
+    if (type == nullptr) throw py::error_already_set();
+    ioModule.attr(inName) = py::handle(type);
+    return type;
+}
+
+void RaiseWithAttributes(PyObject* inType, const py::str& inMessage, const py::dict& inAttributes) {
+    py::object error = py::reinterpret_borrow<py::object>(inType)(inMessage);
+    for (const auto& [name, value] : inAttributes) py::setattr(error, name, value);
+    PyErr_SetObject(inType, error.ptr());
+    throw py::error_already_set();
 }
 
 bool LoadRatio(py::handle inObject, std::int64_t& outNumerator, std::int64_t& outDenominator) {

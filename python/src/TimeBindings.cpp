@@ -71,7 +71,17 @@ constexpr EnumMember kPulldownCadences[] = {
     KIVMT_PY_MEMBER(kPulldownCadence_WWSWW), KIVMT_PY_MEMBER(kPulldownCadence_WSWWW),
     KIVMT_PY_MEMBER(kPulldownCadence_SWWWW), KIVMT_PY_MEMBER(kPulldownCadence_WWWWS),
 };
+constexpr EnumMember kFrameRateParseErrors[] = {
+    KIVMT_PY_MEMBER(kFrameRateParseError_None),       KIVMT_PY_MEMBER(kFrameRateParseError_Empty),
+    KIVMT_PY_MEMBER(kFrameRateParseError_NotANumber), KIVMT_PY_MEMBER(kFrameRateParseError_UnknownName),
+    KIVMT_PY_MEMBER(kFrameRateParseError_Zero),       KIVMT_PY_MEMBER(kFrameRateParseError_Negative),
+    KIVMT_PY_MEMBER(kFrameRateParseError_ZeroDenominator), KIVMT_PY_MEMBER(kFrameRateParseError_NotExact),
+    KIVMT_PY_MEMBER(kFrameRateParseError_OutOfRange), KIVMT_PY_MEMBER(kFrameRateParseError_TrailingText),
+};
 #undef KIVMT_PY_MEMBER
+
+// The exception of ParseFrameRate (kept for the process).
+PyObject* gFrameRateError = nullptr;
 
 // TickTime(ticks=0).
 PyObject* MakeTickTime(PyTypeObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
@@ -158,6 +168,10 @@ void BindTickTime(py::module_& m) {
     ValueType type(created);
     type.def_property_readonly("ticks", Method(&TickTime::GetTicks), "The tick count.")
         .def("get_ticks", Method(&TickTime::GetTicks), "The tick count.")
+        .def_property_readonly("seconds", Method(&TickTime::GetSeconds),
+                               "The time in seconds as a float, ticks / 254016000000.0 (time_to_ratio_time is exact).")
+        .def("get_seconds", Method(&TickTime::GetSeconds),
+             "The time in seconds as a float: 1.5 for 381024000000 ticks (time_to_ratio_time is exact).")
         .def("__repr__", [](const TickTime& t) { return "TickTime(" + std::to_string(t.GetTicks()) + ")"; })
         .def("__str__", [](const TickTime& t) { return NarrowText(t); }, "The time in seconds, as C++ streams it.")
         .def("__hash__", [](const TickTime& t) { return py::hash(py::int_(t.GetTicks())); })
@@ -247,6 +261,11 @@ void BindFrameRate(py::module_& m) {
         .def_property_readonly("ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
         .def("get_ticks_per_frame", Method(&FrameRate::GetTicksPerFrame), "The duration of one frame in ticks.")
         .def("is_rate", Method(&FrameRate::IsRate), "False for a zero duration and for FRAME_RATE_ZERO.")
+        .def_property_readonly("frames_per_second", Method(&FrameRate::GetFramesPerSecond),
+                               "Frames per second as a float (frame_rate_to_ratio is exact).")
+        .def("get_frames_per_second", Method(&FrameRate::GetFramesPerSecond),
+             "Frames per second as a float: 29.97002997… for FRAME_RATE_VIDEO_NTSC, 0.0 for FRAME_RATE_ZERO, "
+             "infinity for a zero duration (frame_rate_to_ratio is exact).")
         .def("__repr__", [](const FrameRate& r) { return "FrameRate(" + std::to_string(r.GetTicksPerFrame()) + ")"; })
         .def("__str__", [](const FrameRate& r) { return NarrowText(r); },
              "Frames per second: \"29.97\", \"23.976\", \"25\".")
@@ -274,6 +293,62 @@ void BindFrameRate(py::module_& m) {
 
     Def(m, "GetFrameRateRatio", &GetFrameRateRatio, py::arg("a"), py::arg("b"),
         "a's frames per second over b's; 0.0 when a's duration is 0.");
+}
+
+void BindRatesFromText(py::module_& m) {
+    DefineIntEnum(m, "FrameRateParseError", "Why parse_frame_rate refused a text: the code of a FrameRateError.",
+                  kFrameRateParseErrors, std::size(kFrameRateParseErrors), EnumClass<FrameRateParseError>::type,
+                  EnumClass<FrameRateParseError>::members);
+    py::dict defaults;
+    defaults["code"] = py::none();
+    defaults["offset"] = 0;
+    defaults["length"] = 0;
+    defaults["text"] = py::str("");
+    gFrameRateError = DefineException(
+        m, "FrameRateError",
+        "parse_frame_rate refused the text. str(error) is the localized reason; code is its FrameRateParseError; "
+        "offset and length are the offending text's place, in characters of the str; text is the text. A ValueError.",
+        PyExc_ValueError, defaults);
+
+    Def(m, "ParseFrameRate",
+        [](const SourceText& inText) {
+            const FrameRateParseResult read = ParseFrameRate(std::u16string_view(inText.units));
+            if (read) return read.mRate;
+            const auto [offset, length] = CharacterSpan(inText.text, read.mOffset, read.mLength);
+            py::dict attributes;
+            attributes["code"] = EnumObject(read.mError);
+            attributes["offset"] = offset;
+            attributes["length"] = length;
+            attributes["text"] = inText.text;
+            RaiseWithAttributes(gFrameRateError, ToStr(FrameRateParseErrorMessage(read.mError)), attributes);
+        },
+        py::arg("text"),
+        "A rate as people write it, exactly: \"29.97\", \"23.976\", \"30000/1001\", \"48000\", \"ntsc\", "
+        "\"59.94fps\", \"ticks:8475667200\"; FrameRateError (a ValueError) with the reason and the place otherwise.");
+    Def(m, "FrameRateParseErrorMessage", &FrameRateParseErrorMessage, py::arg("error"),
+        "The localized message of a FrameRateParseError; \"\" for FRAME_RATE_PARSE_ERROR_NONE and unknown values.");
+
+    py::object name = py::module_::import("collections").attr("namedtuple")(
+        "FrameRateName", py::make_tuple("name", "rate"), py::arg("module") = "kivmediatypes");
+    name.attr("__doc__") = "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).";
+    m.attr("FrameRateName") = name;
+    Def(m, "FrameRateNames",
+        [name] {
+            const auto names = FrameRateNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = name(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRate);
+            }
+            return all;
+        },
+        "The rate names of the library as FrameRateName(name, rate), slowest rate first, each rate's short name "
+        "before its other names; each reads back through parse_frame_rate.");
+    Def(m, "FrameRateShortName",
+        [](const FrameRate& inRate) {
+            const std::string_view text = FrameRateShortName(inRate);
+            return py::str(text.data(), text.size());
+        },
+        py::arg("rate"), "The short name of a named rate (\"29.97\", \"zero\"); \"\" for a rate without a name.");
 }
 
 void BindRatioTime(py::module_& m) {
@@ -323,6 +398,7 @@ void BindPulldown(py::module_& m) {
 
 void BindTime(py::module_& m) {
     BindFrameRate(m);
+    BindRatesFromText(m);
     BindTickTime(m);
     BindRatioTime(m);
     BindPulldown(m);

@@ -1,5 +1,9 @@
-// Timecode: display modes, HMSF with drop-frame counting, timecode text.
+// Timecode: display modes, HMSF with drop-frame counting, timecode text, timecode formats, durations,
+// the strict parser and the names users type for modes and formats.
 #include "Casters.h"
+
+#include <string>
+#include <string_view>
 
 namespace kivmt_py {
 
@@ -19,10 +23,137 @@ constexpr EnumMember kTimeDisplays[] = {
     KIVMT_PY_MEMBER(kTimeDisplay_AudioSamples),        KIVMT_PY_MEMBER(kTimeDisplay_Milliseconds),
     KIVMT_PY_MEMBER(kTimeDisplay_FromFrameRate),
 };
+constexpr EnumMember kTimecodeErrors[] = {
+    KIVMT_PY_MEMBER(kTimecodeError_None),              KIVMT_PY_MEMBER(kTimecodeError_Empty),
+    KIVMT_PY_MEMBER(kTimecodeError_Character),         KIVMT_PY_MEMBER(kTimecodeError_TooManyFields),
+    KIVMT_PY_MEMBER(kTimecodeError_TooFewFields),      KIVMT_PY_MEMBER(kTimecodeError_FramesOutOfRange),
+    KIVMT_PY_MEMBER(kTimecodeError_SecondsOutOfRange), KIVMT_PY_MEMBER(kTimecodeError_MinutesOutOfRange),
+    KIVMT_PY_MEMBER(kTimecodeError_HoursOutOfRange),   KIVMT_PY_MEMBER(kTimecodeError_DroppedLabel),
+    KIVMT_PY_MEMBER(kTimecodeError_Separator),         KIVMT_PY_MEMBER(kTimecodeError_Sign),
+    KIVMT_PY_MEMBER(kTimecodeError_NumberTooLarge),    KIVMT_PY_MEMBER(kTimecodeError_TimeOutOfRange),
+    KIVMT_PY_MEMBER(kTimecodeError_NoRate),
+};
 #undef KIVMT_PY_MEMBER
+
+struct FormatConstant {
+    const char* name;
+    TimecodeFormat value;
+};
+#define KIVMT_PY_FORMAT(inName) {#inName, inName}
+constexpr FormatConstant kFormatConstants[] = {
+    KIVMT_PY_FORMAT(kTimecodeFormat_23976),       KIVMT_PY_FORMAT(kTimecodeFormat_24),
+    KIVMT_PY_FORMAT(kTimecodeFormat_25),          KIVMT_PY_FORMAT(kTimecodeFormat_2997Drop),
+    KIVMT_PY_FORMAT(kTimecodeFormat_2997NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_30),
+    KIVMT_PY_FORMAT(kTimecodeFormat_47952),       KIVMT_PY_FORMAT(kTimecodeFormat_48),
+    KIVMT_PY_FORMAT(kTimecodeFormat_50),          KIVMT_PY_FORMAT(kTimecodeFormat_5994Drop),
+    KIVMT_PY_FORMAT(kTimecodeFormat_5994NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_60),
+    KIVMT_PY_FORMAT(kTimecodeFormat_72),          KIVMT_PY_FORMAT(kTimecodeFormat_96),
+    KIVMT_PY_FORMAT(kTimecodeFormat_100),         KIVMT_PY_FORMAT(kTimecodeFormat_11988Drop),
+    KIVMT_PY_FORMAT(kTimecodeFormat_11988NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_120),
+};
+#undef KIVMT_PY_FORMAT
 
 using Flags = Int<std::uint32_t>;
 const Flags kNoFlags{0};
+using Options = Int<TimecodeParseOptions>;
+const Options kNoOptions{0};
+
+// The exception of the strict parser and the named tuple of what it reads (kept for the process).
+PyObject* gTimecodeError = nullptr;
+PyObject* gParseResult = nullptr;
+
+// The fields of an HMSF (or any sequence of five: hours, minutes, seconds, frames, negative).
+HMSF ToHMSF(const py::sequence& inFields) {
+    if (py::len(inFields) != 5) throw py::value_error("HMSF fields are (hours, minutes, seconds, frames, negative)");
+    HMSF fields;
+    fields.mHours = CastItem<Int<std::uint32_t>>(inFields[0], "an int");
+    fields.mMinutes = CastItem<Int<std::uint32_t>>(inFields[1], "an int");
+    fields.mSeconds = CastItem<Int<std::uint32_t>>(inFields[2], "an int");
+    fields.mFrames = CastItem<Int<std::uint64_t>>(inFields[3], "an int");
+    fields.mNegative = CastItem<bool>(inFields[4], "a bool");
+    return fields;
+}
+
+std::string Repr(const TimecodeFormat& inFormat) {
+    std::string text = "TimecodeFormat(FrameRate(";
+    text += std::to_string(inFormat.mRate.GetTicksPerFrame());
+    text += "), ";
+    text += std::to_string(inFormat.mNominalFps);
+    text += ", ";
+    text += std::to_string(inFormat.mDroppedLabels);
+    text += ")";
+    return text;
+}
+
+// What the strict parser read, or TimecodeError with the reason and the place in the caller's str.
+py::object ParseResultObject(const TimecodeParseResult& inResult, const SourceText& inText) {
+    if (inResult) return py::reinterpret_borrow<py::object>(gParseResult)(inResult.mTime, inResult.mFrame);
+    const auto [offset, length] = CharacterSpan(inText.text, inResult.mOffset, inResult.mLength);
+    py::dict attributes;
+    attributes["code"] = EnumObject(inResult.mError);
+    attributes["offset"] = offset;
+    attributes["length"] = length;
+    attributes["text"] = inText.text;
+    attributes["limit"] = inResult.mLimit != 0 ? py::object(py::int_(inResult.mLimit)) : py::none();
+    attributes["label"] = inResult.mLabel[0] != '\0' ? py::object(py::str(inResult.mLabel)) : py::none();
+    RaiseWithAttributes(gTimecodeError, ToStr(TimecodeErrorMessage(inResult)), attributes);
+}
+
+template <typename T>
+py::object OrNone(bool inFound, const T& inValue) {
+    return inFound ? py::cast(inValue) : py::none();
+}
+
+void BindTimecodeFormat(py::module_& m) {
+    py::class_<TimecodeFormat> type(
+        m, "TimecodeFormat",
+        "Hours:minutes:seconds:frames at any rate: the exact rate of the frames, the labels counted per "
+        "second and the labels dropped at the start of every minute not divisible by ten (0 for "
+        "non-drop-frame). Immutable, hashable.");
+    type.def(py::init([](const FrameRate& inRate, Int<std::uint32_t> inNominalFps, Int<std::uint32_t> inDropped) {
+                 return TimecodeFormat{inRate, inNominalFps, inDropped};
+             }),
+             py::arg("rate"), py::arg("nominal_fps"), py::arg("dropped_labels") = Int<std::uint32_t>{0})
+        .def_property_readonly("rate", [](const TimecodeFormat& f) { return f.mRate; }, "The exact rate of the frames.")
+        .def_property_readonly("nominal_fps", [](const TimecodeFormat& f) { return f.mNominalFps; },
+                               "Labels per second: 30 for 29.97.")
+        .def_property_readonly("dropped_labels", [](const TimecodeFormat& f) { return f.mDroppedLabels; },
+                               "Labels skipped per dropped minute; 0 for non-drop-frame.")
+        .def("__repr__", [](const TimecodeFormat& f) { return Repr(f); })
+        .def("__hash__",
+             [](const TimecodeFormat& f) {
+                 return py::hash(py::make_tuple(f.mRate.GetTicksPerFrame(), f.mNominalFps, f.mDroppedLabels));
+             })
+        .def(py::pickle(
+            [](const TimecodeFormat& f) { return py::make_tuple(f.mRate, f.mNominalFps, f.mDroppedLabels); },
+            [](const py::tuple& s) {
+                return TimecodeFormat{s[0].cast<FrameRate>(), s[1].cast<std::uint32_t>(), s[2].cast<std::uint32_t>()};
+            }))
+        .def("__eq__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return a == b; }, py::is_operator())
+        .def("__ne__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return !(a == b); }, py::is_operator());
+
+    for (const FormatConstant& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
+
+    Def(m, "IsTimecodeFormatUsable", [](const TimecodeFormat& f) { return IsTimecodeFormatUsable(f); }, py::arg("format"),
+        "A format the functions can count in: a positive rate, at least one label a second, fewer dropped "
+        "labels than labels.");
+    Def(m, "GetTimecodeFormatForTimeDisplay",
+        [](TimeDisplay inMode) {
+            TimecodeFormat format;
+            return OrNone(GetTimecodeFormatForTimeDisplay(inMode, format), format);
+        },
+        py::arg("mode"),
+        "The format of a fixed-rate timecode mode (TIME_DISPLAY_2997_DROP_TIMECODE is TIMECODE_FORMAT_2997_DROP); "
+        "None for every other mode.");
+    Def(m, "GetTimecodeFormatForFrameRate",
+        [](const FrameRate& inRate, bool inDropFrame) {
+            TimecodeFormat format;
+            return OrNone(GetTimecodeFormatForFrameRate(inRate, inDropFrame, format), format);
+        },
+        py::arg("rate"), py::arg("drop_frame"),
+        "The named format of a rate by exact tick count, drop-frame as asked (never inferred); None for a rate "
+        "without one, and for drop_frame at a rate that has no drop-frame.");
+}
 
 }  // namespace
 
@@ -30,6 +161,7 @@ void BindTimecode(py::module_& m) {
     DefineIntEnum(m, "TimeDisplay", "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.",
                   kTimeDisplays, std::size(kTimeDisplays), EnumClass<TimeDisplay>::type,
                   EnumClass<TimeDisplay>::members);
+    BindTimecodeFormat(m);
 
     Def(m, "GetFrameRateForTimeDisplay", &GetFrameRateForTimeDisplay, py::arg("mode"), py::arg("rate"),
         "The rate of a mode: its fixed rate, the caller's rate for frames, feet+frames and samples, "
@@ -66,6 +198,21 @@ void BindTimecode(py::module_& m) {
            FrameRate inRate, TimeDisplay inMode) { return HMSFToTime(h, mi, s, f, negative, inRate, inMode); },
         py::arg("hours"), py::arg("minutes"), py::arg("seconds"), py::arg("frames"), py::arg("negative"),
         py::arg("rate"), py::arg("mode"), "Joins fields into a time, the inverse of time_to_hmsf.");
+    Def(m, "TimeToHMSF",
+        [hmsf](TickTime inTime, const TimecodeFormat& inFormat) {
+            const HMSF f = TimeToHMSF(inTime, inFormat);
+            return hmsf(f.mHours, f.mMinutes, f.mSeconds, f.mFrames, f.mNegative);
+        },
+        py::arg("time"), py::arg("format"), "The fields of a time in a format, hours wrapping at 24.");
+    Def(m, "HMSFToTime",
+        [](const py::sequence& inFields, const FrameRate& inRate, TimeDisplay inMode) {
+            return HMSFToTime(ToHMSF(inFields), inRate, inMode);
+        },
+        py::arg("fields"), py::arg("rate"), py::arg("mode"), "Joins an HMSF (as time_to_hmsf returns it) into a time.");
+    Def(m, "HMSFToTime",
+        [](const py::sequence& inFields, const TimecodeFormat& inFormat) { return HMSFToTime(ToHMSF(inFields), inFormat); },
+        py::arg("fields"), py::arg("format"),
+        "Joins an HMSF into a time of a format; frames carry by the labels per second.");
 
     for (const auto& [name, value] : {std::pair{"kTimecodeFlag_NoHours", kTimecodeFlag_NoHours},
                                       std::pair{"kTimecodeFlag_TrimLeadingZeros", kTimecodeFlag_TrimLeadingZeros},
@@ -98,6 +245,134 @@ void BindTimecode(py::module_& m) {
         },
         py::arg("text"), py::arg("rate"), py::arg("mode"), py::arg("flags") = kNoFlags,
         "Reads timecode text back as seconds (a Fraction); malformed text gives the seconds of TIME_INVALID.");
+
+    // Formats, frames and durations.
+    Def(m, "TimeToTimecode",
+        [](TickTime inTime, const TimecodeFormat& inFormat, Flags inFlags) {
+            return TimeToTimecode(inTime, inFormat, inFlags.value);
+        },
+        py::arg("time"), py::arg("format"), py::arg("flags") = kNoFlags,
+        "The text of a time in a format: \"00;01;00;008\" at TIMECODE_FORMAT_11988_DROP.");
+    Def(m, "TimecodeToTime",
+        [](const Text& inText, const TimecodeFormat& inFormat, Flags inFlags) {
+            return TimecodeToTime(std::u16string_view(inText.value), inFormat, inFlags.value);
+        },
+        py::arg("text"), py::arg("format"), py::arg("flags") = kNoFlags,
+        "Reads text leniently in a format, as in a fixed-rate mode; TIME_INVALID for malformed text or an "
+        "unusable format.");
+    Def(m, "FrameToTimecode",
+        [](Int<std::int64_t> inFrame, const FrameRate& inRate, TimeDisplay inMode, Flags inFlags) {
+            return FrameToTimecode(inFrame, inRate, inMode, inFlags.value);
+        },
+        py::arg("frame"), py::arg("rate"), py::arg("mode"), py::arg("flags") = kNoFlags,
+        "The label of frame number frame of the rate; parse_timecode(...).frame reads it back.");
+    Def(m, "FrameToTimecode",
+        [](Int<std::int64_t> inFrame, const TimecodeFormat& inFormat, Flags inFlags) {
+            return FrameToTimecode(inFrame, inFormat, inFlags.value);
+        },
+        py::arg("frame"), py::arg("format"), py::arg("flags") = kNoFlags, "The label of frame number frame of a format.");
+    Def(m, "DurationToTimecode",
+        [](TickTime inDuration, const FrameRate& inRate, TimeDisplay inMode) {
+            return DurationToTimecode(inDuration, inRate, inMode);
+        },
+        py::arg("duration"), py::arg("rate"), py::arg("mode"),
+        "A signed duration without the 24-hour wrap: \"-25:00:00:01\"; parse_timecode with "
+        "TIMECODE_PARSE_DURATION reads it back.");
+    Def(m, "DurationToTimecode",
+        [](TickTime inDuration, const TimecodeFormat& inFormat) { return DurationToTimecode(inDuration, inFormat); },
+        py::arg("duration"), py::arg("format"), "A signed duration in a format, without the 24-hour wrap.");
+
+    // The strict parser.
+    DefineIntEnum(m, "TimecodeErrorCode",
+                  "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
+                  "enumeration has another name here, so that the exception can be TimecodeError).",
+                  kTimecodeErrors, std::size(kTimecodeErrors), EnumClass<TimecodeError>::type,
+                  EnumClass<TimecodeError>::members);
+    py::dict defaults;
+    defaults["code"] = py::none();
+    defaults["offset"] = 0;
+    defaults["length"] = 0;
+    defaults["text"] = py::str("");
+    defaults["limit"] = py::none();
+    defaults["label"] = py::none();
+    gTimecodeError = DefineException(
+        m, "TimecodeError",
+        "parse_timecode refused the text. str(error) is the localized reason; code is its TimecodeErrorCode; "
+        "offset and length are the place in the text, in characters of the str (the whole field for a field "
+        "out of range, length 0 at the end for too few fields); text is the text; limit is the bound a field "
+        "out of range must stay below, else None; label is the label of the frame a skipped drop-frame label "
+        "names (\"00;01;00;02\" for \"00:01:00;00\"), else None. A ValueError.",
+        PyExc_ValueError, defaults);
+    py::object result = py::module_::import("collections").attr("namedtuple")(
+        "TimecodeParseResult", py::make_tuple("time", "frame"), py::arg("module") = "kivmediatypes");
+    result.attr("__doc__") = "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).";
+    m.attr("TimecodeParseResult") = result;
+    gParseResult = result.release().ptr();
+
+    for (const auto& [name, value] : {std::pair{"kTimecodeParse_Sign", kTimecodeParse_Sign},
+                                      std::pair{"kTimecodeParse_AnyHours", kTimecodeParse_AnyHours},
+                                      std::pair{"kTimecodeParse_EitherSeparator", kTimecodeParse_EitherSeparator},
+                                      std::pair{"kTimecodeParse_WhiteSpace", kTimecodeParse_WhiteSpace},
+                                      std::pair{"kTimecodeParse_Duration", kTimecodeParse_Duration}}) {
+        Constant(m, name, py::int_(value));
+    }
+    Def(m, "ParseTimecode",
+        [](const SourceText& inText, const FrameRate& inRate, TimeDisplay inMode, Options inOptions) {
+            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inRate, inMode, inOptions), inText);
+        },
+        py::arg("text"), py::arg("rate"), py::arg("mode"), py::arg("options") = kNoOptions,
+        "Reads text exactly as the mode writes it: TimecodeParseResult(time, frame), or TimecodeError saying "
+        "what is wrong and where. options (TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, "
+        "_DURATION) widen what is accepted. Accepted text reads as timecode_to_time reads it.");
+    Def(m, "ParseTimecode",
+        [](const SourceText& inText, const TimecodeFormat& inFormat, Options inOptions) {
+            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inFormat, inOptions), inText);
+        },
+        py::arg("text"), py::arg("format"), py::arg("options") = kNoOptions,
+        "Reads text exactly as the format writes it, or raises TimecodeError.");
+
+    // The names users type.
+    py::object modeName = py::module_::import("collections").attr("namedtuple")(
+        "TimeDisplayName", py::make_tuple("name", "mode"), py::arg("module") = "kivmediatypes");
+    modeName.attr("__doc__") = "A name users type for a display mode.";
+    m.attr("TimeDisplayName") = modeName;
+    py::object formatName = py::module_::import("collections").attr("namedtuple")(
+        "TimecodeFormatName", py::make_tuple("name", "format"), py::arg("module") = "kivmediatypes");
+    formatName.attr("__doc__") = "A name users type for a timecode format.";
+    m.attr("TimecodeFormatName") = formatName;
+    Def(m, "TimeDisplayNames",
+        [modeName] {
+            const auto names = TimeDisplayNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) all[i] = modeName(names[i].mName, names[i].mMode);
+            return all;
+        },
+        "Every name of every mode, as TimeDisplayName(name, mode); a mode's first name is its short name.");
+    Def(m, "TimecodeFormatNames",
+        [formatName] {
+            const auto names = TimecodeFormatNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) all[i] = formatName(names[i].mName, names[i].mFormat);
+            return all;
+        },
+        "Every name of every named format, as TimecodeFormatName(name, format); the first is the short name.");
+    Def(m, "GetTimeDisplayName", [](TimeDisplay inMode) { return std::string(GetTimeDisplayName(inMode)); },
+        py::arg("mode"), "The short name of a mode (\"2997drop\", \"35mm\", \"auto\"); \"\" for a value outside the enumeration.");
+    Def(m, "GetTimecodeFormatName",
+        [](const TimecodeFormat& inFormat) { return std::string(GetTimecodeFormatName(inFormat)); }, py::arg("format"),
+        "The short name of a format (\"11988drop\", \"120\"); \"\" for a format without a name.");
+    Def(m, "FindTimeDisplayByName",
+        [](const UTF8Text& inName) {
+            TimeDisplay mode{};
+            return OrNone(FindTimeDisplayByName(inName.value, mode), mode);
+        },
+        py::arg("name"), "The mode of a name, ASCII case ignored (\"drop\" is TIME_DISPLAY_2997_DROP_TIMECODE); None for an unknown name.");
+    Def(m, "FindTimecodeFormatByName",
+        [](const UTF8Text& inName) {
+            TimecodeFormat format;
+            return OrNone(FindTimecodeFormatByName(inName.value, format), format);
+        },
+        py::arg("name"), "The format of a name, ASCII case ignored (\"11988drop\"); None for an unknown name.");
 }
 
 }  // namespace kivmt_py

@@ -45,7 +45,51 @@ constexpr EnumMember kRenderQualities[] = {
     KIVMT_PY_MEMBER(kRenderQuality_Draft), KIVMT_PY_MEMBER(kRenderQuality_Low), KIVMT_PY_MEMBER(kRenderQuality_Medium),
     KIVMT_PY_MEMBER(kRenderQuality_High),  KIVMT_PY_MEMBER(kRenderQuality_Max),
 };
+constexpr EnumMember kValidities[] = {
+    KIVMT_PY_MEMBER(kPixelFormatValidity_Invalid), KIVMT_PY_MEMBER(kPixelFormatValidity_Concrete),
+    KIVMT_PY_MEMBER(kPixelFormatValidity_Any),
+};
+constexpr EnumMember kDepths[] = {
+    KIVMT_PY_MEMBER(kPixelFormatDepth_8),  KIVMT_PY_MEMBER(kPixelFormatDepth_10), KIVMT_PY_MEMBER(kPixelFormatDepth_15),
+    KIVMT_PY_MEMBER(kPixelFormatDepth_16), KIVMT_PY_MEMBER(kPixelFormatDepth_24), KIVMT_PY_MEMBER(kPixelFormatDepth_32),
+};
+constexpr EnumMember kAlphas[] = {
+    KIVMT_PY_MEMBER(kPixelFormatAlpha_None),          KIVMT_PY_MEMBER(kPixelFormatAlpha_Straight),
+    KIVMT_PY_MEMBER(kPixelFormatAlpha_Premultiplied), KIVMT_PY_MEMBER(kPixelFormatAlpha_Ignored),
+};
+constexpr EnumMember kSamplings[] = {
+    KIVMT_PY_MEMBER(kPixelFormatSampling_4444), KIVMT_PY_MEMBER(kPixelFormatSampling_422),
+    KIVMT_PY_MEMBER(kPixelFormatSampling_DV),   KIVMT_PY_MEMBER(kPixelFormatSampling_420Planar),
+};
+constexpr EnumMember kFixedFormats[] = {
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_None),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV25),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV25),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_720p),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_720p),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_1080i),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_1080i),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV50),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV50),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FieldPlanar),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FramePlanar),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FieldPlanar),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FramePlanar),
+    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_UnknownCompressed),
+};
+constexpr EnumMember kFixedKinds[] = {
+    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Uncompressed), KIVMT_PY_MEMBER(kPixelFormatFixedKind_DV),
+    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Planar420),    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Unused),
+    KIVMT_PY_MEMBER(kPixelFormatFixedKind_UnknownCompressed),
+};
 #undef KIVMT_PY_MEMBER
+
+// The enumerations of property values with no caster of their own: their classes only.
+template <int N>
+struct PropertyValues {
+    static inline PyObject* type = nullptr;
+    static inline PyObject* members = nullptr;
+};
 
 struct RatioConstant {
     const char* name;
@@ -117,16 +161,21 @@ void BindPixelAspectRatio(py::module_& m) {
     type.attr("__hash__") = py::none();
 
     for (const RatioConstant& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
+    py::object ratioName = py::module_::import("collections").attr("namedtuple")(
+        "PixelAspectRatioName", py::make_tuple("name", "ratio"), py::arg("module") = "kivmediatypes");
+    ratioName.attr("__doc__") = "A name people type for a standard pixel aspect ratio (lower-case ASCII).";
+    m.attr("PixelAspectRatioName") = ratioName;
     Def(m, "PixelAspectRatioNames",
-        [] {
+        [ratioName] {
             const auto names = PixelAspectRatioNames();
             py::tuple all(names.size());
             for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
+                all[i] = ratioName(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
             }
             return all;
         },
-        "(name, ratio) of the standard ratios: (\"square\", 1/1), (\"dvntsc\", 10/11), …, \"unknown\", \"any\".");
+        "The standard ratios as PixelAspectRatioName(name, ratio): (\"square\", 1/1), (\"dvntsc\", 10/11), …, "
+        "then \"unknown\" and \"any\".");
 
     Def(m, "CorrectLegacyPixelAspectRatio", &CorrectLegacyPixelAspectRatio, py::arg("ratio"),
         "The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged.");
@@ -227,6 +276,25 @@ void BindPixelFormat(py::module_& m) {
         .def("__eq__", [](const PixelFormat& a, const PixelFormat& b) { return a == b; }, py::is_operator())
         .def("__ne__", [](const PixelFormat& a, const PixelFormat& b) { return a != b; }, py::is_operator());
 
+    // The values of the property fields by name. The fields themselves stay plain ints.
+    DefineIntEnum(m, "PixelFormatValidity", "The values of PixelFormatProperties.validity (3 is not used).", kValidities,
+                  std::size(kValidities), PropertyValues<0>::type, PropertyValues<0>::members);
+    DefineIntEnum(m, "PixelFormatDepth", "The values of PixelFormatProperties.depth (6 and 7 are invalid depths).",
+                  kDepths, std::size(kDepths), PropertyValues<1>::type, PropertyValues<1>::members);
+    DefineIntEnum(m, "PixelFormatAlpha", "The values of PixelFormatProperties.alpha (4 to 7 are not used).", kAlphas,
+                  std::size(kAlphas), PropertyValues<2>::type, PropertyValues<2>::members);
+    DefineIntEnum(m, "PixelFormatSampling", "The values of PixelFormatProperties.sampling.", kSamplings,
+                  std::size(kSamplings), PropertyValues<3>::type, PropertyValues<3>::members);
+    DefineIntEnum(m, "PixelFormatFixedFormat", "The values of PixelFormatProperties.fixed_format (13 and 14 are not used).",
+                  kFixedFormats, std::size(kFixedFormats), PropertyValues<4>::type, PropertyValues<4>::members);
+    DefineIntEnum(m, "PixelFormatFixedKind", "What a fixed-format code stands for, as classify_fixed_format says.",
+                  kFixedKinds, std::size(kFixedKinds), EnumClass<PixelFormatFixedKind>::type,
+                  EnumClass<PixelFormatFixedKind>::members);
+    Def(m, "ClassifyFixedFormat", [](Int<std::uint32_t> inFixedFormat) { return ClassifyFixedFormat(inFixedFormat); },
+        py::arg("fixed_format"),
+        "What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, "
+        "_UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0.");
+
     DefineIntEnum(m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities,
                   std::size(kRenderQualities), EnumClass<RenderQuality>::type, EnumClass<RenderQuality>::members);
 
@@ -249,28 +317,35 @@ void BindPixelFormat(py::module_& m) {
             return all;
         },
         "The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++).");
+    py::object formatName = py::module_::import("collections").attr("namedtuple")(
+        "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"), py::arg("module") = "kivmediatypes");
+    formatName.attr("__doc__") = "The names of a known format: its constant's suffix and its FourCC's text.";
+    m.attr("KnownPixelFormatName") = formatName;
     Def(m, "KnownPixelFormatNames",
-        [] {
+        [formatName] {
             const auto names = KnownPixelFormatNames();
             py::tuple all(names.size());
             for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()),
-                                        py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()),
-                                        names[i].mFormat);
+                all[i] = formatName(py::str(names[i].mName.data(), names[i].mName.size()),
+                                    py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()), names[i].mFormat);
             }
             return all;
         },
-        "(name, FourCC text, format) of every known format in table order: (\"BGRA_4444_8u\", \"bgra\", …).");
+        "Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): (\"BGRA_4444_8u\", \"bgra\", …).");
+    py::object qualityName = py::module_::import("collections").attr("namedtuple")(
+        "RenderQualityName", py::make_tuple("name", "quality"), py::arg("module") = "kivmediatypes");
+    qualityName.attr("__doc__") = "A name people type for a render quality (lower-case ASCII).";
+    m.attr("RenderQualityName") = qualityName;
     Def(m, "RenderQualityNames",
-        [] {
+        [qualityName] {
             const auto names = RenderQualityNames();
             py::tuple all(names.size());
             for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = py::make_tuple(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
+                all[i] = qualityName(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
             }
             return all;
         },
-        "(name, quality) from (\"draft\", kRenderQuality_Draft) to (\"max\", kRenderQuality_Max).");
+        "The qualities as RenderQualityName(name, quality), from (\"draft\", RENDER_QUALITY_DRAFT) to (\"max\", RENDER_QUALITY_MAX).");
     Def(m, "GuessNameForProperties",
         [](const PixelFormatProperties& p) { return static_cast<std::uint32_t>(GuessNameForProperties(p)); },
         py::arg("properties"),

@@ -41,7 +41,7 @@ def test_label_names_are_the_table_in_order():
     names = kmt.audio_channel_label_names()
     assert len(names) == 37 and names[0] == ("*", kmt.AUDIO_CHANNEL_LABEL_DISCRETE) and names[-1][0] == "Pr"
     assert all(kmt.audio_channel_label_abbreviations_unlocalized(label) == text for text, label in names)
-    assert all(isinstance(label, kmt.AudioChannelLabel) for _, label in names)
+    assert all(isinstance(name.label, kmt.AudioChannelLabel) for name in names)
 
 
 def test_unknown_labels_pass_through_as_ints():

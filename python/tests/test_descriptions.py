@@ -106,3 +106,35 @@ def test_localizers_swapped_while_other_threads_describe(localizer):
     for thread in threads:
         thread.join()
     assert not failures
+
+
+@pytest.mark.parametrize(
+    "format, expected",
+    [
+        (kmt.TIMECODE_FORMAT_2997_DROP, "29.97 fps Drop-Frame Timecode"),  # the name of its mode
+        (kmt.TIMECODE_FORMAT_11988_DROP, "119.88 fps Drop-Frame Timecode"),
+        (kmt.TIMECODE_FORMAT_120, "120 fps Timecode"),
+        (kmt.TIMECODE_FORMAT_47952, "47.952 fps Timecode"),
+        (kmt.TimecodeFormat(kmt.FRAME_RATE_VIDEO_15, 15), "15 fps Timecode"),  # no name of its own: the rate's text
+        (kmt.TimecodeFormat(kmt.FRAME_RATE_VIDEO_PAL, 0), ""),  # unusable
+    ],
+)
+def test_timecode_format_descriptions(format, expected):
+    assert kmt.timecode_format_description(format) == expected
+
+
+def test_every_localization_key_is_listed_once(localizer):
+    keys = kmt.all_localization_keys()
+    assert len(keys) == len(set(keys)) and keys[:len(kmt.all_description_keys())] == kmt.all_description_keys()
+    seen = []
+    localizer(lambda key: seen.append(key))
+    try:
+        kmt.parse_frame_rate("29.9")
+    except kmt.FrameRateError:
+        pass
+    try:
+        kmt.parse_timecode("00:01:00;00", kmt.FRAME_RATE_VIDEO_NTSC, kmt.TIME_DISPLAY_2997_DROP_TIMECODE)
+    except kmt.TimecodeError:
+        pass
+    kmt.timecode_format_description(kmt.TIMECODE_FORMAT_120)
+    assert len(seen) >= 3 and set(seen) <= set(keys) and not set(seen) & set(kmt.all_description_keys())

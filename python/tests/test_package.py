@@ -106,3 +106,14 @@ def test_bad_arguments_never_escape_as_anything_but_the_usual_exceptions():
                         pass
     finally:
         kmt.remove_localizer()
+
+
+def test_every_enumeration_member_is_the_constant_of_its_name():
+    # Members become module constants; a name taken twice would leave one enumeration's member behind.
+    enumerations = [value for value in vars(ext).values() if isinstance(value, type) and issubclass(value, enum.IntEnum)]
+    assert {"TimecodeErrorCode", "FrameRateParseError", "PixelFormatFixedKind"} <= {e.__name__ for e in enumerations}
+    for enumeration in enumerations:
+        for member in enumeration:
+            assert getattr(kmt, member.name) is member, member.name
+    for error, code in ((kmt.TimecodeError, kmt.TimecodeErrorCode), (kmt.FrameRateError, kmt.FrameRateParseError)):
+        assert issubclass(error, ValueError) and error.__module__ == "kivmediatypes" and error is not code

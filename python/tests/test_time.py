@@ -152,3 +152,12 @@ def test_pulldown_maps_film_frames_onto_video_frames():
     assert [(video.to_frame_64(NTSC), split) for video, split in results] == [(0, False), (1, False), (3, True), (4, False)]
     assert kmt.map_pulldown_frame_to_2997_frame(TickTime(2 * film), NTSC, 99) == results[2]  # unknown cadence: WWSSW
     assert isinstance(kmt.PULLDOWN_CADENCE_WSSWW, kmt.PulldownCadence) and kmt.PULLDOWN_CADENCE_WSSWW == 1
+
+
+def test_seconds_and_frames_per_second_as_floats():
+    assert TickTime(381024000000).seconds == TickTime(381024000000).get_seconds() == 1.5
+    assert TickTime(-(2**63)).seconds == -(2**63) / kmt.TICKS_PER_SECOND
+    assert PAL.frames_per_second == PAL.get_frames_per_second() == 25.0
+    assert NTSC.frames_per_second == 30000 / 1001 and kmt.FRAME_RATE_VIDEO_11988.frames_per_second == 120000 / 1001
+    assert kmt.FRAME_RATE_ZERO.frames_per_second == 0.0 and FrameRate(0).frames_per_second == float("inf")
+    assert FrameRate(-10160640000).frames_per_second == -25.0

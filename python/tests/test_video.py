@@ -66,10 +66,10 @@ def test_the_table_of_known_formats():
 def test_the_names_people_type_are_the_librarys_lists():
     names = kmt.known_pixel_format_names()
     assert [format for _, _, format in names] == list(kmt.all_pixel_formats())
-    assert names[15] == ("BGRA_4444_8u", "bgra", BGRA)
+    assert names[15] == ("BGRA_4444_8u", "bgra", BGRA) and names[15].four_cc_text == "bgra"
     ratios = kmt.pixel_aspect_ratio_names()
     assert [name for name, _ in ratios][:2] == ["square", "dvntsc"] and ratios[-1][0] == "any"
-    assert ratios[1][1].get_value() == (10, 11)
+    assert ratios[1].ratio.get_value() == (10, 11) and isinstance(ratios[1], kmt.PixelAspectRatioName)
     assert kmt.render_quality_names() == (("draft", kmt.RENDER_QUALITY_DRAFT), ("low", kmt.RENDER_QUALITY_LOW),
                                           ("medium", kmt.RENDER_QUALITY_MEDIUM), ("high", kmt.RENDER_QUALITY_HIGH),
                                           ("max", kmt.RENDER_QUALITY_MAX))
@@ -132,3 +132,19 @@ def test_selection_and_geometry_give_the_cpp_results():
         kmt.pixel_conversion_cost(0x40080, vuya.properties, 4)
     with pytest.raises(OverflowError):
         kmt.uncompressed_pixel_format_row_bytes(BGRA, 2**31)
+
+
+def test_property_values_have_names_and_fixed_formats_one_classification():
+    props = BGRA.properties
+    assert props.alpha == kmt.PIXEL_FORMAT_ALPHA_STRAIGHT and props.validity == kmt.PIXEL_FORMAT_VALIDITY_CONCRETE
+    assert props.depth == kmt.PIXEL_FORMAT_DEPTH_8 and props.sampling == kmt.PIXEL_FORMAT_SAMPLING_4444
+    assert kmt.PIXEL_FORMAT_PALDV50.properties.fixed_format == kmt.PIXEL_FORMAT_FIXED_FORMAT_PALDV50
+    assert props.replace(alpha=kmt.PIXEL_FORMAT_ALPHA_IGNORED).alpha == 3
+    kinds = [kmt.classify_fixed_format(code) for code in range(17)]
+    assert kinds == ([kmt.PIXEL_FORMAT_FIXED_KIND_UNCOMPRESSED] + [kmt.PIXEL_FORMAT_FIXED_KIND_DV] * 8
+                     + [kmt.PIXEL_FORMAT_FIXED_KIND_PLANAR_420] * 4 + [kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED] * 2
+                     + [kmt.PIXEL_FORMAT_FIXED_KIND_UNKNOWN_COMPRESSED, kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED])
+    assert all(isinstance(kind, kmt.PixelFormatFixedKind) for kind in kinds)
+    assert kmt.classify_fixed_format(2**32 - 1) is kmt.PIXEL_FORMAT_FIXED_KIND_UNUSED
+    with pytest.raises(OverflowError):
+        kmt.classify_fixed_format(-1)

@@ -28,17 +28,29 @@ Layout = tuple[AudioChannelLabel | int, ...]
 RatioLike = Fraction | int | float
 Point = tuple[int, int]
 Rect = tuple[int, int, int, int]
-
-class HMSF(NamedTuple):
-    """The fields of a time: hours, minutes, seconds, frames and its sign."""
-    hours: int
-    minutes: int
-    seconds: int
-    frames: int
-    negative: bool
 '''
 
-ENUMS = ["TimeDisplay", "PulldownCadence", "RenderQuality", "AudioChannelLabel", "AudioSampleType", "FieldType"]
+# Every enumeration of the module, in the order it defines them.
+ENUMS = [name for name, value in vars(ext).items() if inspect.isclass(value) and issubclass(value, enum.IntEnum)]
+
+# The named tuples of the module (collections.namedtuple classes): the type of each field.
+NAMED_TUPLE_FIELDS = {
+    "HMSF": {"hours": "int", "minutes": "int", "seconds": "int", "frames": "int", "negative": "bool"},
+    "FrameRateName": {"name": "str", "rate": "FrameRate"},
+    "TimeDisplayName": {"name": "str", "mode": "TimeDisplay"},
+    "TimecodeFormatName": {"name": "str", "format": "TimecodeFormat"},
+    "TimecodeParseResult": {"time": "TickTime", "frame": "int"},
+    "PixelAspectRatioName": {"name": "str", "ratio": "PixelAspectRatio"},
+    "KnownPixelFormatName": {"name": "str", "four_cc_text": "str", "format": "PixelFormat"},
+    "RenderQualityName": {"name": "str", "quality": "RenderQuality"},
+    "AudioChannelLabelName": {"abbreviation": "str", "label": "AudioChannelLabel"},
+}
+# The attributes of the module's exceptions, beyond those of their base.
+EXCEPTION_ATTRIBUTES = {
+    "FrameRateError": {"code": "FrameRateParseError", "offset": "int", "length": "int", "text": "str"},
+    "TimecodeError": {"code": "TimecodeErrorCode", "offset": "int", "length": "int", "text": "str",
+                      "limit": "int | None", "label": "str | None"},
+}
 
 # Results that the bindings build as Python objects, by function (or Class.method) name.
 RESULTS = {
@@ -47,13 +59,22 @@ RESULTS = {
     "replace_discrete_labels_with_destination_layout_labels": "Layout | None",
     "fixed_sized_format_dimensions": "tuple[int, int] | None",
     "time_to_hmsf": "HMSF",
+    "parse_timecode": "TimecodeParseResult",
+    "get_timecode_format_for_time_display": "TimecodeFormat | None",
+    "get_timecode_format_for_frame_rate": "TimecodeFormat | None",
+    "find_time_display_by_name": "TimeDisplay | None",
+    "find_timecode_format_by_name": "TimecodeFormat | None",
+    "frame_rate_names": "tuple[FrameRateName, ...]",
+    "time_display_names": "tuple[TimeDisplayName, ...]",
+    "timecode_format_names": "tuple[TimecodeFormatName, ...]",
+    "all_localization_keys": "tuple[str, ...]",
     "map_pulldown_frame_to_2997_frame": "tuple[TickTime, bool]",
     "all_pixel_formats": "tuple[PixelFormat, ...]",
     "all_description_keys": "tuple[str, ...]",
-    "known_pixel_format_names": "tuple[tuple[str, str, PixelFormat], ...]",
-    "render_quality_names": "tuple[tuple[str, RenderQuality], ...]",
-    "pixel_aspect_ratio_names": "tuple[tuple[str, PixelAspectRatio], ...]",
-    "audio_channel_label_names": "tuple[tuple[str, AudioChannelLabel], ...]",
+    "known_pixel_format_names": "tuple[KnownPixelFormatName, ...]",
+    "render_quality_names": "tuple[RenderQualityName, ...]",
+    "pixel_aspect_ratio_names": "tuple[PixelAspectRatioName, ...]",
+    "audio_channel_label_names": "tuple[AudioChannelLabelName, ...]",
     "compute_channel_conversion_matrix": "list[list[float]]",
     "create_identity_channel_conversion_matrix": "list[list[float]]",
     "PixelAspectRatio.get_value": "tuple[int, int]",
@@ -74,6 +95,7 @@ ARGUMENTS = {
     ("AudioFormat.replace", "sample_type"): "AudioSampleType | int | None",
     ("AudioFormat.replace", "channel_layout"): "LayoutLike | None",
     ("ChannelMap.__deepcopy__", "memo"): "dict[int, object]",
+    ("hmsf_to_time", "fields"): "HMSF | Sequence[int | bool]",
 }
 
 
@@ -180,9 +202,25 @@ def render(function, owner, indent="", static=False, method=False):
     return out
 
 
+def is_named_tuple(value):
+    return inspect.isclass(value) and issubclass(value, tuple) and hasattr(value, "_fields")
+
+
 def main():
     out = [HEADER]
     needs_overload = False
+    for name, value in vars(ext).items():
+        if is_named_tuple(value):
+            out.append(f"class {name}(NamedTuple):")
+            out.append(f'    """{value.__doc__}"""')
+            out += [f"    {field}: {NAMED_TUPLE_FIELDS[name][field]}" for field in value._fields]
+            out.append("")
+    for name, value in vars(ext).items():
+        if inspect.isclass(value) and issubclass(value, BaseException):
+            out.append(f"class {name}({value.__base__.__name__}):")
+            out.append(f'    """{value.__doc__}"""')
+            out += [f"    {attribute}: {annotation}" for attribute, annotation in EXCEPTION_ATTRIBUTES[name].items()]
+            out.append("")
     for name in ENUMS:
         enumeration = getattr(ext, name)
         out.append(f"class {name}(enum.IntEnum):")
@@ -190,7 +228,8 @@ def main():
         for member in enumeration:
             out.append(f"    {member.name} = {member.value}")
         out.append("")
-    classes = [v for k, v in vars(ext).items() if inspect.isclass(v) and not issubclass(v, enum.Enum) and k != "HMSF"]
+    classes = [v for v in vars(ext).values() if inspect.isclass(v) and not issubclass(v, (enum.Enum, BaseException))
+               and not is_named_tuple(v)]
     for cls in classes:
         out.append(f"class {cls.__name__}:")
         out.append(f'    """{cls.__doc__}"""')
