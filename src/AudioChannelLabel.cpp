@@ -4,9 +4,19 @@
 #include "AudioChannelLabelTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace kivmediatypes {
 namespace {
+
+constexpr auto kLabelNames = [] {
+    std::array<AudioChannelLabelName, detail::kAudioChannelLabelCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {detail::kAudioChannelLabelTable[i].mAbbreviation, detail::kAudioChannelLabelTable[i].mLabel};
+    }
+    return names;
+}();
 
 AudioChannelLabel Partner(AudioChannelLabel inLabel, detail::AudioChannelPairing inPairing) noexcept {
     const int row = detail::AudioChannelLabelRow(inLabel);
@@ -14,6 +24,8 @@ AudioChannelLabel Partner(AudioChannelLabel inLabel, detail::AudioChannelPairing
 }
 
 }  // namespace
+
+std::span<const AudioChannelLabelName> AudioChannelLabelNames() noexcept { return kLabelNames; }
 
 AudioChannelLabel LeftRightPair(AudioChannelLabel inLabel) noexcept { return Partner(inLabel, detail::kPairing_LeftRight); }
 AudioChannelLabel FrontBackPair(AudioChannelLabel inLabel) noexcept { return Partner(inLabel, detail::kPairing_FrontBack); }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "AudioChannelLabelTable.h"
+#include "PixelAspectRatioNames.h"
 
 #include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/PixelAspectRatio.h>
@@ -74,13 +75,6 @@ enum : std::int32_t {
     kConfigurationKey_MatchingStreams,
     kConfigurationKey_TwoStreams,
     kConfigurationKey_AudioStreams,
-};
-
-// The ratios that have a name of their own, in the order they are tried; any other ratio is Other.
-inline constexpr std::array<PixelAspectRatio, 8> kNamedPixelAspectRatios = {
-    kPixelAspectRatio_Square,     kPixelAspectRatio_DVNTSC,      kPixelAspectRatio_DVNTSCWide,
-    kPixelAspectRatio_DVPAL,      kPixelAspectRatio_DVPALWide,   kPixelAspectRatio_Anamorphic,
-    kPixelAspectRatio_HDAnamorphic1080, kPixelAspectRatio_DVCProHD,
 };
 
 // clang-format off

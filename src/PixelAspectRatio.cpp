@@ -1,6 +1,8 @@
 // PixelAspectRatio text and the ratio after a non-uniform resize.
 #include <kivmediatypes/PixelAspectRatio.h>
 
+#include "PixelAspectRatioNames.h"
+
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
 
@@ -28,6 +30,8 @@ constexpr std::int64_t kMaxExactTerm = 2147483646;
 kivcore::UTF16String PixelAspectRatio::GetDisplayString() const { return RatioText(*this); }
 
 std::string PixelAspectRatio::GetDisplayStringUTF8() const { return kivcore::utility::UTF16to8Std(RatioText(*this)); }
+
+std::span<const PixelAspectRatioName> PixelAspectRatioNames() noexcept { return detail::kPixelAspectRatioNames; }
 
 std::ostream& operator<<(std::ostream& ioStream, const PixelAspectRatio& inRatio) {
     const kivcore::UTF8String text = kivcore::utility::UTF16to8(RatioText(inRatio));

@@ -34,6 +34,11 @@ constexpr std::uint32_t FourCCOfText(std::string_view inText) {
 KIVMT_KNOWN_PIXEL_FORMATS(KIVMT_CHECK_TEXT)
 #undef KIVMT_CHECK_TEXT
 
+#define KIVMT_NAME_ENTRY(inSuffix, inFourCC, inText, inProperties) {#inSuffix, inText, kPixelFormat_##inSuffix},
+constexpr auto kKnownFormatNames = std::to_array<KnownPixelFormatName>({KIVMT_KNOWN_PIXEL_FORMATS(KIVMT_NAME_ENTRY)});
+#undef KIVMT_NAME_ENTRY
+static_assert(kKnownFormatNames.size() == kKnownFormats.size());
+
 constexpr bool EveryEntryIsConcrete() {
     for (const PixelFormat& f : kKnownFormats) {
         if (f.mProperties.mValidity != kPixelFormatValidity_Concrete ||
@@ -141,6 +146,8 @@ void PixelFormatRegistry::Store(std::uint32_t inFourCC, PixelFormatProperties in
 
 const PixelFormat* AllPixelFormatsBegin() noexcept { return kKnownFormats.data(); }
 const PixelFormat* AllPixelFormatsEnd() noexcept { return kKnownFormats.data() + kKnownFormats.size(); }
+
+std::span<const KnownPixelFormatName> KnownPixelFormatNames() noexcept { return kKnownFormatNames; }
 
 PixelFormatName GuessNameForProperties(PixelFormatProperties inProperties) noexcept {
     return PixelFormatName(GuessName(inProperties));

@@ -2,6 +2,8 @@
 #include <kivmediatypes/PixelFormat.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace kivmediatypes {
 namespace {
@@ -39,6 +41,23 @@ constexpr bool IsPlain(const PixelFormat& inFormat) {
 constexpr bool IsMatchable(const PixelFormat& inFormat) {
     return detail::IsCustomPixelFormatFourCC(inFormat.mFourCC) || IsConcrete(inFormat.mProperties);
 }
+
+constexpr auto kRenderQualityNames = std::to_array<RenderQualityName>({
+    {"draft", kRenderQuality_Draft},
+    {"low", kRenderQuality_Low},
+    {"medium", kRenderQuality_Medium},
+    {"high", kRenderQuality_High},
+    {"max", kRenderQuality_Max},
+});
+
+// One name per quality, from kRenderQuality_Draft to kRenderQuality_Max in order.
+consteval bool EveryQualityHasItsName() {
+    for (std::size_t i = 0; i < kRenderQualityNames.size(); ++i) {
+        if (kRenderQualityNames[i].mQuality != kRenderQuality_Draft + static_cast<int>(i)) return false;
+    }
+    return kRenderQualityNames.back().mQuality == kRenderQuality_Max;
+}
+static_assert(EveryQualityHasItsName());
 
 bool Contains(const PixelFormatVector& inList, const PixelFormat& inFormat) {
     return std::find(inList.begin(), inList.end(), inFormat) != inList.end();
@@ -241,5 +260,7 @@ PixelFormat SelectNearestSourcePixelFormat(const PixelFormatVector& inSources, P
     }
     return best;
 }
+
+std::span<const RenderQualityName> RenderQualityNames() noexcept { return kRenderQualityNames; }
 
 }  // namespace kivmediatypes

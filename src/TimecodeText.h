@@ -24,12 +24,8 @@ using TextOf = std::conditional_t<std::is_same_v<CharT, char16_t>, kivcore::UTF1
 
 inline constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
-// Mode 999 becomes the mode of the caller's rate: drop-frame for the NTSC family, no milliseconds, and
-// 29.97 drop-frame for a rate without a mode of its own.
-constexpr TimeDisplay ResolveMode(TimeDisplay inMode, FrameRate inRate) noexcept {
-    if (inMode != kTimeDisplay_FromFrameRate) return inMode;
-    return GetTimeDisplayForFrameRate(inRate, true, true, kTimeDisplay_2997DropTimecode, false);
-}
+// Mode 999 becomes the mode of the caller's rate (ResolveTimeDisplay).
+constexpr TimeDisplay ResolveMode(TimeDisplay inMode, FrameRate inRate) noexcept { return ResolveTimeDisplay(inMode, inRate); }
 
 constexpr bool IsFeetFrames(TimeDisplay inMode) noexcept {
     return inMode == kTimeDisplay_16mmFeetFrames || inMode == kTimeDisplay_35mmFeetFrames;

@@ -13,6 +13,7 @@
 #include <new>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -67,6 +68,22 @@ TEST(AudioChannelLabel, TableHoldsTheThirtySevenMembersWithTheirAbbreviations) {
     EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_LowFrequency, false)), "Low Frequency Effects");
     EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_LowFrequency, true)), "Low Fre&quency Effects");
     EXPECT_EQ(u8(AudioChannelLabelDescription(kAudioChannelLabel_Discrete, false)), "Mono");
+}
+
+TEST(AudioChannelLabel, NamesListEveryMemberInTableOrderWithItsAbbreviation) {
+    // The exported list is the label table read in order: the members by value, each with the
+    // abbreviation the descriptions give it.
+    const std::span<const AudioChannelLabelName> names = AudioChannelLabelNames();
+    ASSERT_EQ(names.size(), std::size(audio_test::kAbbreviations));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(audio_test::kAbbreviations[i].text);
+        EXPECT_EQ(names[i].mLabel, static_cast<AudioChannelLabel>(audio_test::kAbbreviations[i].value));
+        EXPECT_EQ(names[i].mAbbreviation, audio_test::kAbbreviations[i].text);
+        EXPECT_EQ(AudioChannelLabelAbbreviationsUnlocalizedUTF8(names[i].mLabel), names[i].mAbbreviation);
+        if (i > 0) {
+            EXPECT_LT(names[i - 1].mLabel, names[i].mLabel);
+        }
+    }
 }
 
 TEST(AudioChannelLabel, PairingFunctionsAreTheirSymmetricTablesAndDiscreteElsewhere) {

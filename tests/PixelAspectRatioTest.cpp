@@ -6,6 +6,7 @@
 
 #include <iomanip>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -140,6 +141,36 @@ TEST(PixelAspectRatio, TextHasOneDecimalForSquareProHDAndAnamorphicOtherwiseFour
     kivcore::oUTF16StringStream wide;
     wide << std::setw(5) << std::setfill(u'.') << kPixelAspectRatio_Square;
     EXPECT_EQ(wide.str(), u"..1.0");
+}
+
+TEST(PixelAspectRatio, NamesAreTheRatiosWithADescriptionOfTheirOwnThenTheNoRatioValues) {
+    // Every ratio constant of the library: it has a name exactly when the descriptions name it
+    // (anything but "Other Aspect Ratio"), or when it is no ratio at all; the legacy ratios have none.
+    struct Constant { PixelAspectRatio ratio; const char* name; };
+    const Constant constants[] = {
+        {kPixelAspectRatio_Square, "square"},         {kPixelAspectRatio_DVNTSC, "dvntsc"},
+        {kPixelAspectRatio_DVNTSCWide, "dvntscwide"}, {kPixelAspectRatio_DVPAL, "dvpal"},
+        {kPixelAspectRatio_DVPALWide, "dvpalwide"},   {kPixelAspectRatio_Anamorphic, "anamorphic"},
+        {kPixelAspectRatio_HDAnamorphic1080, "hdanamorphic1080"}, {kPixelAspectRatio_DVCProHD, "dvcprohd"},
+        {kPixelAspectRatio_Unknown, "unknown"},       {kPixelAspectRatio_Any, "any"},
+        {kPixelAspectRatio_DVNTSC_Incorrect, ""},     {kPixelAspectRatio_DVNTSCWide_Incorrect, ""},
+        {kPixelAspectRatio_DVPAL_Incorrect, ""},      {kPixelAspectRatio_DVPAL_TooPrecise, ""},
+        {kPixelAspectRatio_DVPALWide_Incorrect, ""},
+    };
+    const std::span<const PixelAspectRatioName> names = PixelAspectRatioNames();
+    ASSERT_EQ(names.size(), 10u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].mName);
+        // In the listed order, the pair exactly as the constant holds it.
+        EXPECT_EQ(names[i].mName, constants[i].name);
+        EXPECT_EQ(names[i].mRatio.GetNumerator(), constants[i].ratio.GetNumerator());
+        EXPECT_EQ(names[i].mRatio.GetDenominator(), constants[i].ratio.GetDenominator());
+    }
+    for (const Constant& c : constants) {
+        SCOPED_TRACE(Narrow(c.ratio));
+        const bool other = PixelAspectRatioDescriptionUTF8(c.ratio).starts_with("Other Aspect Ratio");
+        EXPECT_EQ(*c.name != '\0', !other || c.ratio.GetNumerator() == 0);
+    }
 }
 
 TEST(PixelAspectRatio, CorrectsTheFiveLegacyRatiosTolerantly) {

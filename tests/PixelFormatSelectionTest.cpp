@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <span>
 #include <string>
 
 using namespace kivmediatypes;
@@ -95,6 +97,18 @@ TEST(PixelFormatSelection, QualityFromMediumUpIsHigh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
         EXPECT_EQ(PixelConversionCost(from, to, static_cast<RenderQuality>(c.quality)), c.cost);
+    }
+}
+
+TEST(PixelFormatSelection, QualityNamesAreTheDescriptionsInLowerCase) {
+    const std::span<const RenderQualityName> names = RenderQualityNames();
+    ASSERT_EQ(names.size(), 5u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].mName);
+        EXPECT_EQ(names[i].mQuality, static_cast<RenderQuality>(kRenderQuality_Draft + static_cast<int>(i)));
+        std::string lower = RenderQualityDescriptionUTF8(names[i].mQuality);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(names[i].mName, lower);
     }
 }
 

@@ -9,7 +9,9 @@
 #include <new>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -135,6 +137,25 @@ TEST(PixelFormat, TableHoldsTheSeventyFourKnownFormatsInOrder) {
         EXPECT_EQ(static_cast<std::uint32_t>(GuessNameForProperties(f->mProperties)), f->mFourCC);
     }
     EXPECT_EQ(fourCCs.count(kPixelFormat_Any.mFourCC) + fourCCs.count(kPixelFormat_Invalid.mFourCC), 0u);
+}
+
+TEST(PixelFormat, NamesFollowTheTableRowByRow) {
+    const std::span<const KnownPixelFormatName> names = KnownPixelFormatNames();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(AllPixelFormatsEnd() - AllPixelFormatsBegin()));
+    std::set<std::string_view> unique;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].mName);
+        EXPECT_EQ(names[i].mFormat, AllPixelFormatsBegin()[i]);
+        EXPECT_TRUE(unique.insert(names[i].mName).second);
+        // The text is the FourCC's four bytes, the first in the least significant byte.
+        ASSERT_EQ(names[i].mFourCCText.size(), 4u);
+        std::uint32_t fourCC = 0;
+        for (std::size_t c = 4; c-- > 0;) fourCC = fourCC << 8 | static_cast<unsigned char>(names[i].mFourCCText[c]);
+        EXPECT_EQ(fourCC, names[i].mFormat.mFourCC);
+    }
+    EXPECT_EQ(names[15].mName, "BGRA_4444_8u");
+    EXPECT_EQ(names[15].mFourCCText, "bgra");
+    EXPECT_EQ(names.back().mName, "YUV_420_MPEG4_FRAME_PICTURE_PLANAR_8u_709_FullRange");
 }
 
 TEST(PixelFormat, GuessNameForPropertiesFindsOnlyTableFormats) {

@@ -128,6 +128,27 @@ TEST(TimeDisplay, RatesPickTheirModeByExactTicks) {
     }
 }
 
+TEST(TimeDisplay, ResolvedModeIsTheOneTheTextFunctionsUse) {
+    struct Case { FrameRate rate; TimeDisplay resolved; };
+    const Case cases[] = {
+        {kFrameRate_VideoPAL, kTimeDisplay_25Timecode},        {kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode},
+        {kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode}, {kFrameRate_23976, kTimeDisplay_23976Timecode},
+        {kFrameRate_Audio48000, kTimeDisplay_AudioSamples},    {kFrameRate_Video1000, kTimeDisplay_2997DropTimecode},
+        {kFrameRate_Video12_5, kTimeDisplay_2997DropTimecode}, {FrameRate(kPAL + 1), kTimeDisplay_2997DropTimecode},
+    };
+    const TickTime time(kPAL * 90061);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate.GetTicksPerFrame());
+        EXPECT_EQ(ResolveTimeDisplay(kTimeDisplay_FromFrameRate, c.rate), c.resolved);
+        EXPECT_EQ(TimeToTimecode(time, c.rate, kTimeDisplay_FromFrameRate, 0), TimeToTimecode(time, c.rate, c.resolved, 0));
+        // Every other value is its own resolution, members or not.
+        for (const std::int32_t mode : {100, 102, 113, 200, 201, 0, 998, 1000}) {
+            EXPECT_EQ(ResolveTimeDisplay(static_cast<TimeDisplay>(mode), c.rate), static_cast<TimeDisplay>(mode));
+        }
+    }
+    static_assert(ResolveTimeDisplay(kTimeDisplay_FromFrameRate, kFrameRate_Film24) == kTimeDisplay_24Timecode);
+}
+
 TEST(TimeDisplay, Predicates) {
     struct Row { std::int32_t mode; bool applicable, drop, hmsf, hmsfWithFrames, audio; };
     const Row rows[] = {

@@ -26,6 +26,8 @@
 #include <kivcore/Allocator.h>
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace kivmediatypes {
 
@@ -109,6 +111,18 @@ KIVMT_API AudioChannelLabel TopMiddlePair(AudioChannelLabel inLabel) noexcept;
 KIVMT_API AudioChannelLabel BottomMiddlePair(AudioChannelLabel inLabel) noexcept;
 // True when neither label is discrete and they mirror each other left/right (in either order).
 KIVMT_API bool IsStereoPair(AudioChannelLabel inFirst, AudioChannelLabel inSecond) noexcept;
+
+// A member label and its abbreviation (unlocalized ASCII, case-sensitive: "L", "LFE", "Vhl"; "*" for
+// the discrete label).
+struct AudioChannelLabelName {
+    std::string_view mAbbreviation;
+    AudioChannelLabel mLabel;
+};
+
+// Every member of AudioChannelLabel with its abbreviation, in the order of the library's label table
+// (by value: *, L, R, C, LFE, Ls, …, Pr). Constant data of the library; the abbreviations are those of
+// AudioChannelLabelAbbreviationsUnlocalized and are unique.
+KIVMT_API std::span<const AudioChannelLabelName> AudioChannelLabelNames() noexcept;
 
 // True when some channel carries the label.
 KIVMT_API bool HasChannelLabel(const AudioChannelLayout& inLayout, AudioChannelLabel inLabel) noexcept;

@@ -28,7 +28,9 @@
 
 #include <limits>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace kivmediatypes {
 
@@ -128,6 +130,21 @@ constexpr kivcore::geom::RectT<int> AdjustSquarePixelRectToPixelAspectRect(
 KIVMT_API PixelAspectRatio AdjustPixelAspectRatioForNonUniformDownsample(const PixelAspectRatio& inRatio,
                                                                         const kivcore::geom::RectT<int>& inSource,
                                                                         const kivcore::geom::RectT<int>& inDestination);
+
+// ---------------------------------------------------------------------------------------------------
+// Names people type for the standard ratios.
+
+// A name of a standard ratio. Names are lower-case ASCII letters and digits.
+struct PixelAspectRatioName {
+    std::string_view mName;
+    PixelAspectRatio mRatio;
+};
+
+// The names of the standard ratios: square, dvntsc, dvntscwide, dvpal, dvpalwide, anamorphic,
+// hdanamorphic1080 and dvcprohd (the ratios that have a description of their own, in the order the
+// descriptions try them), then unknown and any. Constant data of the library; the legacy ratios
+// (kPixelAspectRatio_DVNTSC_Incorrect, …) have no name.
+KIVMT_API std::span<const PixelAspectRatioName> PixelAspectRatioNames() noexcept;
 
 // ---------------------------------------------------------------------------------------------------
 // Implementation details.

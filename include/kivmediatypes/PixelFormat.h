@@ -35,6 +35,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 namespace kivmediatypes {
@@ -299,12 +301,35 @@ KIVMT_API PixelFormatName GuessNameForProperties(PixelFormatProperties inPropert
 // properties (without a lock); kPixelFormatProperties_Invalid for every other name.
 KIVMT_API PixelFormatProperties LookupPropertiesForName(PixelFormatName inName);
 
+// The names of a known format: the constant's suffix ("BGRA_4444_8u" for kPixelFormat_BGRA_4444_8u)
+// and the text of its FourCC, first character in the least significant byte ("bgra").
+struct KnownPixelFormatName {
+    std::string_view mName;
+    std::string_view mFourCCText;
+    PixelFormat mFormat;
+};
+
+// The names of the known formats, one row per entry of the table, in the order of
+// AllPixelFormatsBegin/End. Constant data of the library. Names are unique; FourCC texts are unique
+// as written but not across case ("bgra", "Bgra" and "BGra" are three formats).
+KIVMT_API std::span<const KnownPixelFormatName> KnownPixelFormatNames() noexcept;
+
 // Stores inProperties for inFourCC, replacing what an earlier call stored. Nothing is validated; only
 // FourCCs whose first character is '@' or '_' are ever read back. May throw std::bad_alloc, in
 // which case the registry is unchanged. Safe to call from any thread.
 KIVMT_API void RegisterCustomPixelFormatProperties(unsigned int inFourCC, PixelFormatProperties inProperties);
 
 // ---- Selection ------------------------------------------------------------------------------------
+
+// A name people type for a quality. Names are lower-case ASCII.
+struct RenderQualityName {
+    std::string_view mName;
+    RenderQuality mQuality;
+};
+
+// draft, low, medium, high and max: the names of kRenderQuality_Draft to kRenderQuality_Max, in order
+// (the English descriptions in lower case). Constant data of the library.
+KIVMT_API std::span<const RenderQualityName> RenderQualityNames() noexcept;
 
 // The cost of converting a buffer of inSource into inDestination at a quality: 0 for identical
 // words, small numbers for cheap conversions, 10000 (the cap) for impossible ones — every conversion

@@ -93,6 +93,12 @@ constexpr FrameRate GetFrameRateForTimeDisplay(TimeDisplay inMode, FrameRate inR
 constexpr TimeDisplay GetTimeDisplayForFrameRate(FrameRate inRate, bool inDropFrame, bool inIgnored,
                                                  TimeDisplay inDefault, bool inAllowMilliseconds) noexcept;
 
+// The mode the timecode text functions use for inMode at inRate: for kTimeDisplay_FromFrameRate the
+// mode of the rate (drop-frame for the NTSC family, no milliseconds, and 29.97 drop-frame for a rate
+// without a mode of its own), inMode itself for every other value. ResolveTimeDisplay(999, 25 fps) is
+// kTimeDisplay_25Timecode.
+constexpr TimeDisplay ResolveTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept;
+
 // True for the four modes at an NTSC-family rate: 102, 103, 106, 107.
 constexpr bool IsDropFrameApplicableForTimeDisplay(TimeDisplay inMode) noexcept;
 // True for the two drop-frame modes, 102 and 106.
@@ -573,6 +579,10 @@ constexpr TimeDisplay GetTimeDisplayForFrameRate(FrameRate inRate, bool inDropFr
     return inDefault;
 }
 
+constexpr TimeDisplay ResolveTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept {
+    if (inMode != kTimeDisplay_FromFrameRate) return inMode;
+    return GetTimeDisplayForFrameRate(inRate, true, true, kTimeDisplay_2997DropTimecode, false);
+}
 
 constexpr bool IsTimecodeFormatUsable(const TimecodeFormat& inFormat) noexcept {
     return inFormat.mRate.IsRate() && inFormat.mRate.GetTicksPerFrame() > 0 && inFormat.mNominalFps >= 1 &&

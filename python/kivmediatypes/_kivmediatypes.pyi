@@ -40,6 +40,27 @@ class TimecodeFormatName(NamedTuple):
     name: str
     format: TimecodeFormat
 
+class PixelAspectRatioName(NamedTuple):
+    """A name people type for a standard pixel aspect ratio (lower-case ASCII)."""
+    name: str
+    ratio: PixelAspectRatio
+
+class KnownPixelFormatName(NamedTuple):
+    """The names of a known format: its constant's suffix and its FourCC's text."""
+    name: str
+    four_cc_text: str
+    format: PixelFormat
+
+class RenderQualityName(NamedTuple):
+    """A name people type for a render quality (lower-case ASCII)."""
+    name: str
+    quality: RenderQuality
+
+class AudioChannelLabelName(NamedTuple):
+    """A label and its abbreviation (unlocalized, case-sensitive)."""
+    abbreviation: str
+    label: AudioChannelLabel
+
 class FrameRateError(ValueError):
     """parse_frame_rate refused the text. str(error) is the localized reason; code is its FrameRateParseError; offset and length are the offending text's place, in characters of the str; text is the text. A ValueError."""
     code: FrameRateParseError
@@ -667,6 +688,9 @@ def find_time_display_by_name(name: str) -> TimeDisplay | None:
 def find_timecode_format_by_name(name: str) -> TimecodeFormat | None:
     """The format of a name, ASCII case ignored ("11988drop"); None for an unknown name."""
     ...
+def pixel_aspect_ratio_names() -> tuple[PixelAspectRatioName, ...]:
+    """The standard ratios as PixelAspectRatioName(name, ratio): ("square", 1/1), ("dvntsc", 10/11), …, then "unknown" and "any"."""
+    ...
 def correct_legacy_pixel_aspect_ratio(ratio: PixelAspectRatio) -> PixelAspectRatio:
     """The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged."""
     ...
@@ -693,6 +717,12 @@ def classify_fixed_format(fixed_format: int) -> PixelFormatFixedKind:
     ...
 def all_pixel_formats() -> tuple[PixelFormat, ...]:
     """The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++)."""
+    ...
+def known_pixel_format_names() -> tuple[KnownPixelFormatName, ...]:
+    """Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): ("BGRA_4444_8u", "bgra", …)."""
+    ...
+def render_quality_names() -> tuple[RenderQualityName, ...]:
+    """The qualities as RenderQualityName(name, quality), from ("draft", RENDER_QUALITY_DRAFT) to ("max", RENDER_QUALITY_MAX)."""
     ...
 def guess_name_for_properties(properties: PixelFormatProperties) -> int:
     """The FourCC of the known format with exactly these properties; 0 for any, "badf" for none."""
@@ -729,6 +759,9 @@ def fixed_sized_format_dimensions(format: PixelFormat) -> tuple[int, int] | None
     ...
 def is_rect_valid_for_format(format: PixelFormat, width: int, height: int, ratio: PixelAspectRatio) -> bool:
     """Whether a frame of this size and ratio fits the format (only DV formats restrict it)."""
+    ...
+def audio_channel_label_names() -> tuple[AudioChannelLabelName, ...]:
+    """Every label in table order as AudioChannelLabelName(abbreviation, label): ("*", AUDIO_CHANNEL_LABEL_DISCRETE), ("L", …), …."""
     ...
 def left_right_pair(label: AudioChannelLabel | int) -> AudioChannelLabel:
     """The mirror label across the left/right axis."""

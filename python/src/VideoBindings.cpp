@@ -161,6 +161,21 @@ void BindPixelAspectRatio(py::module_& m) {
     type.attr("__hash__") = py::none();
 
     for (const RatioConstant& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
+    py::object ratioName = py::module_::import("collections").attr("namedtuple")(
+        "PixelAspectRatioName", py::make_tuple("name", "ratio"), py::arg("module") = "kivmediatypes");
+    ratioName.attr("__doc__") = "A name people type for a standard pixel aspect ratio (lower-case ASCII).";
+    m.attr("PixelAspectRatioName") = ratioName;
+    Def(m, "PixelAspectRatioNames",
+        [ratioName] {
+            const auto names = PixelAspectRatioNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = ratioName(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
+            }
+            return all;
+        },
+        "The standard ratios as PixelAspectRatioName(name, ratio): (\"square\", 1/1), (\"dvntsc\", 10/11), …, "
+        "then \"unknown\" and \"any\".");
 
     Def(m, "CorrectLegacyPixelAspectRatio", &CorrectLegacyPixelAspectRatio, py::arg("ratio"),
         "The replacement of a legacy ratio (648/720 → 10/11, …); any other ratio unchanged.");
@@ -302,6 +317,35 @@ void BindPixelFormat(py::module_& m) {
             return all;
         },
         "The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++).");
+    py::object formatName = py::module_::import("collections").attr("namedtuple")(
+        "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"), py::arg("module") = "kivmediatypes");
+    formatName.attr("__doc__") = "The names of a known format: its constant's suffix and its FourCC's text.";
+    m.attr("KnownPixelFormatName") = formatName;
+    Def(m, "KnownPixelFormatNames",
+        [formatName] {
+            const auto names = KnownPixelFormatNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = formatName(py::str(names[i].mName.data(), names[i].mName.size()),
+                                    py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()), names[i].mFormat);
+            }
+            return all;
+        },
+        "Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): (\"BGRA_4444_8u\", \"bgra\", …).");
+    py::object qualityName = py::module_::import("collections").attr("namedtuple")(
+        "RenderQualityName", py::make_tuple("name", "quality"), py::arg("module") = "kivmediatypes");
+    qualityName.attr("__doc__") = "A name people type for a render quality (lower-case ASCII).";
+    m.attr("RenderQualityName") = qualityName;
+    Def(m, "RenderQualityNames",
+        [qualityName] {
+            const auto names = RenderQualityNames();
+            py::tuple all(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                all[i] = qualityName(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
+            }
+            return all;
+        },
+        "The qualities as RenderQualityName(name, quality), from (\"draft\", RENDER_QUALITY_DRAFT) to (\"max\", RENDER_QUALITY_MAX).");
     Def(m, "GuessNameForProperties",
         [](const PixelFormatProperties& p) { return static_cast<std::uint32_t>(GuessNameForProperties(p)); },
         py::arg("properties"),

@@ -37,6 +37,13 @@ def test_labels_pair_and_layouts_are_tuples_of_labels():
     assert kmt.get_channel_count([[L, R], [C], ()]) == 3
 
 
+def test_label_names_are_the_table_in_order():
+    names = kmt.audio_channel_label_names()
+    assert len(names) == 37 and names[0] == ("*", kmt.AUDIO_CHANNEL_LABEL_DISCRETE) and names[-1][0] == "Pr"
+    assert all(kmt.audio_channel_label_abbreviations_unlocalized(label) == text for text, label in names)
+    assert all(isinstance(name.label, kmt.AudioChannelLabel) for name in names)
+
+
 def test_unknown_labels_pass_through_as_ints():
     layout = kmt.replace_discrete_labels_with_destination_layout_labels([DISCRETE, 250], [L, R])
     assert layout == (L, 250) and type(layout[1]) is int

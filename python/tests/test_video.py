@@ -63,6 +63,18 @@ def test_the_table_of_known_formats():
     assert kmt.lookup_properties_for_name(0x12345678) == kmt.PIXEL_FORMAT_PROPERTIES_INVALID
 
 
+def test_the_names_people_type_are_the_librarys_lists():
+    names = kmt.known_pixel_format_names()
+    assert [format for _, _, format in names] == list(kmt.all_pixel_formats())
+    assert names[15] == ("BGRA_4444_8u", "bgra", BGRA) and names[15].four_cc_text == "bgra"
+    ratios = kmt.pixel_aspect_ratio_names()
+    assert [name for name, _ in ratios][:2] == ["square", "dvntsc"] and ratios[-1][0] == "any"
+    assert ratios[1].ratio.get_value() == (10, 11) and isinstance(ratios[1], kmt.PixelAspectRatioName)
+    assert kmt.render_quality_names() == (("draft", kmt.RENDER_QUALITY_DRAFT), ("low", kmt.RENDER_QUALITY_LOW),
+                                          ("medium", kmt.RENDER_QUALITY_MEDIUM), ("high", kmt.RENDER_QUALITY_HIGH),
+                                          ("max", kmt.RENDER_QUALITY_MAX))
+
+
 def test_properties_are_named_fields_of_an_immutable_word():
     p = BGRA.properties
     assert (p.alpha, p.depth, p.is_yuv, p.validity, p.fixed_format, p.sampling) == (1, 0, 0, 1, 0, 0)

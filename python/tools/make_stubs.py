@@ -40,6 +40,10 @@ NAMED_TUPLE_FIELDS = {
     "TimeDisplayName": {"name": "str", "mode": "TimeDisplay"},
     "TimecodeFormatName": {"name": "str", "format": "TimecodeFormat"},
     "TimecodeParseResult": {"time": "TickTime", "frame": "int"},
+    "PixelAspectRatioName": {"name": "str", "ratio": "PixelAspectRatio"},
+    "KnownPixelFormatName": {"name": "str", "four_cc_text": "str", "format": "PixelFormat"},
+    "RenderQualityName": {"name": "str", "quality": "RenderQuality"},
+    "AudioChannelLabelName": {"abbreviation": "str", "label": "AudioChannelLabel"},
 }
 # The attributes of the module's exceptions, beyond those of their base.
 EXCEPTION_ATTRIBUTES = {
@@ -67,6 +71,10 @@ RESULTS = {
     "map_pulldown_frame_to_2997_frame": "tuple[TickTime, bool]",
     "all_pixel_formats": "tuple[PixelFormat, ...]",
     "all_description_keys": "tuple[str, ...]",
+    "known_pixel_format_names": "tuple[KnownPixelFormatName, ...]",
+    "render_quality_names": "tuple[RenderQualityName, ...]",
+    "pixel_aspect_ratio_names": "tuple[PixelAspectRatioName, ...]",
+    "audio_channel_label_names": "tuple[AudioChannelLabelName, ...]",
     "compute_channel_conversion_matrix": "list[list[float]]",
     "create_identity_channel_conversion_matrix": "list[list[float]]",
     "PixelAspectRatio.get_value": "tuple[int, int]",

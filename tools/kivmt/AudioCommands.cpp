@@ -190,4 +190,23 @@ int RunRemap(const Args& inArgs) {
     return 0;
 }
 
+const char* MixUsage() {
+    static const std::string usage =
+        "usage: kivmt mix <from> <to> [--json]\n"
+        "  Prints the matrix that mixes the <from> layout into the <to> layout: one row per destination\n"
+        "  channel, one column per source channel. A layout is a catalogue name (see kivmt layouts; the\n"
+        "  factory name or its short form such as stereo, broadcast51, 7_1itu, smptedigitalcinema6) or\n" +
+        Wrap("  labels joined by commas, case-sensitive: ", ValidAbbreviations() + " (quote \"*\" in a shell).", 2) +
+        "  Both layouts are shown with their descriptions.\n"
+        "  An unknown name or label exits with status 2. In batch mode each result is one line: the two\n"
+        "  layouts and the matrix, rows joined by \";\", coefficients by \",\".\n"
+        "examples:\n"
+        "  kivmt mix stereo broadcast51\n"
+        "  kivmt mix L,R,C,LFE,Ls,Rs L,R\n"
+        "  kivmt mix W,X,Y,Z stereo --json\n"
+        "  kivmt mix stereo Ls,Rs,Lfe\n"
+        "  printf 'L,R\\nLt,Rt\\n' | kivmt mix - C,Ls,Rs\n";
+    return usage.c_str();
+}
+
 }  // namespace kivmt

@@ -1,7 +1,17 @@
 // The verbs of kivmt, one function each; every family adds its own in its own source file.
 #pragma once
 
-#include "Cli.h"
+#include "Args.h"
+#include "AudioValues.h"
+#include "Output.h"
+#include "TimeValues.h"
+#include "TimecodeValues.h"
+#include "VideoValues.h"
+
+#include <kivmediatypes/kivmediatypes.h>
+
+#include <string>
+#include <vector>
 
 namespace kivmt {
 
@@ -24,14 +34,23 @@ int RunFormats(const Args& inArgs);
 int RunCost(const Args& inArgs);
 int RunNearest(const Args& inArgs);
 int RunPar(const Args& inArgs);
+// kivmt cost --help and kivmt par --help, with the library's quality and ratio names.
+const char* CostUsage();
+const char* ParUsage();
 // Timecode.
 int RunTimecode(const Args& inArgs);
+// kivmt timecode --help, with the library's mode and format names.
+const char* TimecodeUsage();
 // Audio channel layouts.
 int RunLayouts(const Args& inArgs);
 int RunMix(const Args& inArgs);
 int RunRemap(const Args& inArgs);
+// kivmt mix --help, with the library's label abbreviations.
+const char* MixUsage();
 // Descriptions and their keys.
 int RunDescribe(const Args& inArgs);
 int RunKeys(const Args& inArgs);
+// kivmt describe --help, with the library's quality names.
+const char* DescribeUsage();
 
 }  // namespace kivmt

@@ -175,4 +175,42 @@ int RunKeys(const Args& inArgs) {
     return 0;
 }
 
+const char* DescribeUsage() {
+    static const std::string usage =
+        "usage: kivmt describe <kind> <value> [options] [--json]\n"
+        "  Prints a value's description (in the library's built-in English texts) beside its numbers.\n"
+        "  Kinds:\n"
+        "    format <F> [--properties P]  a pixel format as for kivmt cost; with --properties, any FourCC\n"
+        "                                 (a 0x value, or four characters with the first in the low byte)\n"
+        "                                 with the property word P (decimal or 0x)\n"
+        "    rate <R>                     a frame or sample rate as for kivmt rate\n"
+        "    par <n/d|name>               a pixel aspect ratio as for kivmt par\n"
+        "    size <W>x<H> [--par R]       a frame size, with a pixel aspect ratio when --par is given\n"
+        "    mode <M>                     a time display mode as for kivmt timecode --mode\n"
+        "    field <F>                    a field order: invalid, progressive, upper, lower, unknown, any,\n"
+        "                                 or a value (-1 to 4)\n" +
+        Wrap("    quality <Q>                  a render quality: ", QualityRange() + ", or " + Joined(QualityNames(), ", "), 33) +
+        "    label <L>                    a channel label: an abbreviation (L, LFE, Vhl; quote \"*\") or a value\n"
+        "    layout <L>                   a channel layout as for kivmt mix\n"
+        "    config [<L> ...]             several streams, one layout each; none is a configuration\n"
+        "                                 without streams\n"
+        "  A value outside its enumeration (field 7, label 120, mode 999) has an empty description.\n"
+        "examples:\n"
+        "  kivmt describe format bgra\n"
+        "  kivmt describe format _abc --properties 0x40080\n"
+        "  kivmt describe rate 29.97\n"
+        "  kivmt describe rate 48000\n"
+        "  kivmt describe par 10/11\n"
+        "  kivmt describe size 1920x1080 --par 1/1\n"
+        "  kivmt describe mode drop\n"
+        "  kivmt describe field upper\n"
+        "  kivmt describe label LFE\n"
+        "  kivmt describe layout L,R,C,LFE,Ls,Rs\n"
+        "  kivmt describe layout L,C,R,LFE,Ls,Rs --json\n"
+        "  kivmt describe config stereo stereo\n"
+        "  kivmt describe config stereo mono\n"
+        "  printf '23.976\\n25\\n44100\\n' | kivmt describe rate -\n";
+    return usage.c_str();
+}
+
 }  // namespace kivmt

@@ -43,19 +43,7 @@ const char* RateUsage() {
             "  ticks per frame (ticks:8475667200; a bare whole number above 1000000 is ticks per frame too).\n"
             "  A number or name may end in fps or Hz. Zero, negative and inexact rates (29.9) exit with\n"
             "  status 2 and the reason. The name is the library's short name of the rate, if it has one.\n";
-        // The library's names, wrapped.
-        std::string line = "  Names:";
-        for (const kivmediatypes::FrameRateName& name : kivmediatypes::FrameRateNames()) {
-            std::string word(" ");
-            word.append(name.mName).append(",");
-            if (line.size() + word.size() > 100) {
-                text += line + "\n";
-                line = "        ";
-            }
-            line += word;
-        }
-        line.pop_back();
-        text += line + "\n";
+        text += Wrap("  Names: ", RateNames(), 9, 100);
         text +=
             "examples:\n"
             "  kivmt rate 29.97\n"

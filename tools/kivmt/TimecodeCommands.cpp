@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivmt {
 namespace {
@@ -53,36 +54,6 @@ std::string RatioText(const RatioTime& inRatio) {
     return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
 }
 
-// A display mode, or a timecode format (the high frame rates have no display mode), by the library's
-// names: first the modes' names, then the formats', then a mode value.
-struct Mode {
-    bool isFormat = false;
-    TimeDisplay display = kTimeDisplay_FromFrameRate;
-    TimecodeFormat format;
-};
-
-Mode ParseTimecodeMode(std::string_view inText) {
-    Mode mode;
-    if (FindTimeDisplayByName(inText, mode.display)) return mode;
-    if (FindTimecodeFormatByName(inText, mode.format)) {
-        mode.isFormat = true;
-        return mode;
-    }
-    std::string names;
-    for (const TimeDisplayName& n : TimeDisplayNames()) names += std::string(names.empty() ? "" : ", ") + n.mName;
-    for (const TimecodeFormatName& n : TimecodeFormatNames()) {
-        TimeDisplay same;
-        if (!FindTimeDisplayByName(n.mName, same)) names += std::string(", ") + n.mName;
-    }
-    try {
-        mode.display = ParseMode(inText);
-    } catch (const UsageError&) {
-        throw UsageError("unknown mode '" + std::string(inText) + "' (expected " + names +
-                         ", or a mode value (100-113, 200, 201, 999))");
-    }
-    return mode;
-}
-
 // The refusal of a strict parse: the reason, then the text with a "^" under the offending character
 // (under the whole field for a field out of range).
 [[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
@@ -99,7 +70,7 @@ Mode ParseTimecodeMode(std::string_view inText) {
 
 int RunTimecode(const Args& inArgs) {
     inArgs.ExpectPositional(0, 1, "at most one timecode text, e.g. kivmt timecode --rate 29.97 --mode drop 01:00:00;00");
-    const Mode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
+    const TimecodeMode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
     // A format counts its own frames unless a rate is given.
     const auto rateOption = inArgs.Option("rate");
     const FrameRate rate = mode.isFormat && !rateOption ? mode.format.mRate : ParseRate(rateOption.value_or("29.97"));
@@ -112,9 +83,7 @@ int RunTimecode(const Args& inArgs) {
                         inArgs.Option("frames").has_value();
     if (sources != 1) throw UsageError("give exactly one of a timecode text, --ticks, --seconds or --frames");
 
-    const TimeDisplay shown = !mode.isFormat && mode.display == kTimeDisplay_FromFrameRate
-                                  ? GetTimeDisplayForFrameRate(rate, true, true, kTimeDisplay_2997DropTimecode, false)
-                                  : mode.display;
+    const TimeDisplay shown = mode.isFormat ? mode.display : ResolveTimeDisplay(mode.display, rate);
     const std::string modeText = mode.isFormat ? std::string(GetTimecodeFormatName(mode.format)) : ModeText(shown);
 
     Record record;
@@ -171,6 +140,47 @@ int RunTimecode(const Args& inArgs) {
     }
     Emit(inArgs, record);
     return 0;
+}
+
+namespace {
+
+// The modes --mode takes, auto marked as the default, and the values of the named modes.
+std::string ModeList() {
+    std::vector<std::string> names = ModeNames();
+    for (std::string& name : names) {
+        if (name == GetTimeDisplayName(kTimeDisplay_FromFrameRate)) name += " (the default)";
+    }
+    return Joined(names, ", ") + ", or a mode value (" + ModeValues() + ")";
+}
+
+}  // namespace
+
+const char* TimecodeUsage() {
+    static const std::string usage =
+        "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
+        "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+        "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
+        "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
+        "  of seconds, the frame and the HMSF fields.\n"
+        "  Malformed text exits with status 2.\n" +
+        Wrap("  --rate   ", "the caller's rate (default 29.97, or the rate of a timecode format), read as kivmt rate reads it: " +
+                                RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>",
+             11) +
+        Wrap("  --mode   ", ModeList() + "; the high-frame-rate timecode formats " + Joined(FormatOnlyNames(), ", "), 11) +
+        "  --strict    read <text> exactly as the mode writes it: a refused text prints the reason and the\n"
+        "              text with a ^ under the fault on standard error, and exits with status 2\n"
+        "  --duration  a signed duration, hours not wrapped at 24 (-25:00:00:01); reads strictly\n"
+        "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
+        "examples:\n"
+        "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
+        "  kivmt timecode --rate 25 --ticks 914457600000000\n"
+        "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
+        "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n"
+        "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
+        "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
+        "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
+        "  kivmt timecode --mode 11988drop --frames 7200\n";
+    return usage.c_str();
 }
 
 }  // namespace kivmt

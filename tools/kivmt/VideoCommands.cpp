@@ -17,13 +17,17 @@ using kivmediatypes::PixelFormatProperties;
 std::string DecodeProperties(const PixelFormatProperties& p) {
     static const char* const kDepths[8] = {"8", "10", "15", "16", "24", "32", "depth 6", "depth 7"};
     std::string text;
-    if (p.mValidity != 1) text = p.mValidity == 2 ? "any, " : p.mValidity == 0 ? "invalid, " : "validity 3, ";
+    if (p.mValidity != kivmediatypes::kPixelFormatValidity_Concrete) {
+        text = p.mValidity == kivmediatypes::kPixelFormatValidity_Any       ? "any, "
+               : p.mValidity == kivmediatypes::kPixelFormatValidity_Invalid ? "invalid, "
+                                                                            : "validity 3, ";
+    }
     text += p.mIsYUV != 0 ? "YUV " : "RGB ";
     text += kDepths[p.mDepth];
     text += p.mIsFloat != 0 ? "f" : "u";
     text += p.mIs709 != 0 ? ", 709" : ", 601";
     text += p.mIsVideoRange != 0 ? " video" : " full";
-    text += p.mAlpha != 0 ? ", alpha " + std::to_string(p.mAlpha) : ", no alpha";
+    text += p.mAlpha != kivmediatypes::kPixelFormatAlpha_None ? ", alpha " + std::to_string(p.mAlpha) : ", no alpha";
     text += ", sampling " + std::to_string(p.mSampling);
     if (p.mIsReversed != 0) text += ", reversed";
     if (p.mIsLinear != 0) text += ", linear";
@@ -164,6 +168,32 @@ int RunPar(const Args& inArgs) {
         .Number("square-width", std::int64_t{square.x});
     Emit(inArgs, record);
     return 0;
+}
+
+const char* CostUsage() {
+    static const std::string usage =
+        "usage: kivmt cost <from> <to> [--quality Q] [--json]\n"
+        "  Formats: the FourCC text (bgra; any case where only one format has it), the name\n" +
+        Wrap("  (BGRA_4444_8u), the FourCC value (0x61726762), any or invalid. Q: ",
+             QualityRange() + " or " + Joined(QualityNames(), ", ") +
+                 " (default high; medium and above count as high). 10000 means impossible.",
+             2) +
+        "  Both formats and the quality are also shown by their descriptions.\n"
+        "examples:\n"
+        "  kivmt cost uyvy vuya\n"
+        "  kivmt cost BGRA_4444_32f bgra --quality low\n";
+    return usage.c_str();
+}
+
+const char* ParUsage() {
+    static const std::string usage =
+        "usage: kivmt par <n/d|name> [--width W] [--json]\n" +
+        Wrap("  Names: ", Joined(RatioNames(), ", ") + ". W is the width converted to square pixels (default 720).", 2) +
+        "examples:\n"
+        "  kivmt par 10/11\n"
+        "  kivmt par 648/720 --width 720\n"
+        "  kivmt par dvpalwide --json\n";
+    return usage.c_str();
 }
 
 }  // namespace kivmt

@@ -55,5 +55,26 @@ row 0 "fps              29.97002997002997"$'\n'                     ""          
 # A strict refusal shows the text, escaped, with the caret under the escaped character.
 row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24\n   ^^^^\n' ""                    timecode --strict --rate 24 --mode 24 $'01:\e[2J00:13:24'
 
+# Every way kivmt takes a rate (kivmt rate, every --rate, kivmt describe rate) reads it with the
+# library's parser: a refused rate exits with status 2 and the library's reason, whichever verb read it.
+rate_row() {
+    local value=$1 fragment=$2
+    row 2 "$fragment" "" rate "$value"
+    row 2 "$fragment" "" time 0 --rate "$value"
+    row 2 "$fragment" "" timecode --rate "$value" --frames 1
+    row 2 "$fragment" "" describe rate "$value"
+}
+
+#        value                  fragment of the reason
+rate_row 0                      "ticks per frame must be positive"
+rate_row -25                    "ticks per frame must be positive"
+rate_row ticks:0                "ticks per frame must be positive"
+rate_row ticks:-1               "ticks per frame must be positive"
+rate_row 29.9                   "Not an exact rate"
+rate_row 25/0                   "denominator is zero"
+rate_row ntcs                   "Unknown rate name"
+rate_row 25x                    "Unexpected text after the rate (at 'x')"
+rate_row 99999999999999999999   "Out of range"
+
 echo "checked $count refusals, $failures failed"
 [[ $failures -eq 0 ]]
