@@ -10,7 +10,7 @@ namespace kivmt {
 int RunTime(const Args& inArgs) {
     inArgs.ExpectPositional(1, 1, "one time in ticks, e.g. kivmt time 381024000000");
     const kivmediatypes::TickTime time(ParseInt64(inArgs.Positional()[0], "a tick count"));
-    const double seconds = static_cast<double>(time.GetTicks()) / static_cast<double>(kivmediatypes::kTicksPerSecond);
+    const double seconds = time.GetSeconds();
     std::ostringstream text;
     text << time;
     Record record;
@@ -60,9 +60,8 @@ const char* RateUsage() {
 int RunRate(const Args& inArgs) {
     inArgs.ExpectPositional(1, 1, "one rate (" + RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>)");
     const kivmediatypes::FrameRate rate = ParseRate(inArgs.Positional()[0]);
-    const double fps = rate == kivmediatypes::kFrameRate_Zero || rate.GetTicksPerFrame() == 0
-                           ? 0.0
-                           : static_cast<double>(kivmediatypes::kTicksPerSecond) / static_cast<double>(rate.GetTicksPerFrame());
+    // kivmt shows 0 fps for a zero duration, where the accessor gives infinity.
+    const double fps = rate.GetTicksPerFrame() == 0 ? 0.0 : rate.GetFramesPerSecond();
     // The exact frames per second; a zero duration has none.
     std::string ratio = "none";
     if (rate.GetTicksPerFrame() != 0) {

@@ -129,7 +129,7 @@ int RunTimecode(const Args& inArgs) {
         .Text("rate", RateText(rate))
         .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
         .Number("ticks", time.GetTicks())
-        .Number("seconds", static_cast<double>(time.GetTicks()) / static_cast<double>(kTicksPerSecond))
+        .Number("seconds", time.GetSeconds())
         .Text("ratio", RatioText(TimeToRatioTime(time)))
         .Number("frame", time.ToFrame64(rate));
     if (mode.isFormat || IsHMSFTimeDisplay(shown, false)) {
