@@ -158,8 +158,9 @@ void BindTickTime(py::module_& m) {
         {Py_tp_doc, const_cast<char*>(kDoc)},
         {0, nullptr},
     };
-    static PyType_Spec spec = {"kivmediatypes.TickTime", sizeof(TickTimeObject), 0, Py_TPFLAGS_DEFAULT, slots};
-    PyObject* created = PyType_FromSpec(&spec);
+    // The type, built from its slots through CPython's type-creation call.
+    static PyType_Spec tickTimeType = {"kivmediatypes.TickTime", sizeof(TickTimeObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* created = PyType_FromSpec(&tickTimeType);
     if (created == nullptr) throw py::error_already_set();
     gTickTimeType = reinterpret_cast<PyTypeObject*>(created);  // one reference, kept for the process
     gTickTimeType->tp_vectorcall = &TickTimeVectorcall;
