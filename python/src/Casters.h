@@ -143,6 +143,15 @@ struct EnumMember {
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
                    std::size_t inCount, PyObject*& outType, PyObject*& outMembers);
 
+// A constant of the library under its C++ name, for the tables of constants the modules add.
+template <typename T>
+struct NamedConstant {
+    const char* name;
+    T value;
+};
+// One row of an EnumMember or NamedConstant table: KIVMT_PY_NAMED(kFrameRate_Film24).
+#define KIVMT_PY_NAMED(inName) {#inName, inName}
+
 // The Python object of an enumeration value: its member, or a plain int for a value outside the
 // enumeration (the library defines a result for those too).
 template <typename E>

@@ -11,47 +11,39 @@ using namespace kivmediatypes;
 
 namespace {
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kTimeDisplays[] = {
-    KIVMT_PY_MEMBER(kTimeDisplay_24Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_25Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_2997DropTimecode),    KIVMT_PY_MEMBER(kTimeDisplay_2997NonDropTimecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_30Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_50Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_5994DropTimecode),    KIVMT_PY_MEMBER(kTimeDisplay_5994NonDropTimecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_60Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_Frames),
-    KIVMT_PY_MEMBER(kTimeDisplay_23976Timecode),       KIVMT_PY_MEMBER(kTimeDisplay_16mmFeetFrames),
-    KIVMT_PY_MEMBER(kTimeDisplay_35mmFeetFrames),      KIVMT_PY_MEMBER(kTimeDisplay_48Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_AudioSamples),        KIVMT_PY_MEMBER(kTimeDisplay_Milliseconds),
-    KIVMT_PY_MEMBER(kTimeDisplay_FromFrameRate),
+    KIVMT_PY_NAMED(kTimeDisplay_24Timecode),          KIVMT_PY_NAMED(kTimeDisplay_25Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_2997DropTimecode),    KIVMT_PY_NAMED(kTimeDisplay_2997NonDropTimecode),
+    KIVMT_PY_NAMED(kTimeDisplay_30Timecode),          KIVMT_PY_NAMED(kTimeDisplay_50Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_5994DropTimecode),    KIVMT_PY_NAMED(kTimeDisplay_5994NonDropTimecode),
+    KIVMT_PY_NAMED(kTimeDisplay_60Timecode),          KIVMT_PY_NAMED(kTimeDisplay_Frames),
+    KIVMT_PY_NAMED(kTimeDisplay_23976Timecode),       KIVMT_PY_NAMED(kTimeDisplay_16mmFeetFrames),
+    KIVMT_PY_NAMED(kTimeDisplay_35mmFeetFrames),      KIVMT_PY_NAMED(kTimeDisplay_48Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_AudioSamples),        KIVMT_PY_NAMED(kTimeDisplay_Milliseconds),
+    KIVMT_PY_NAMED(kTimeDisplay_FromFrameRate),
 };
 constexpr EnumMember kTimecodeErrors[] = {
-    KIVMT_PY_MEMBER(kTimecodeError_None),              KIVMT_PY_MEMBER(kTimecodeError_Empty),
-    KIVMT_PY_MEMBER(kTimecodeError_Character),         KIVMT_PY_MEMBER(kTimecodeError_TooManyFields),
-    KIVMT_PY_MEMBER(kTimecodeError_TooFewFields),      KIVMT_PY_MEMBER(kTimecodeError_FramesOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_SecondsOutOfRange), KIVMT_PY_MEMBER(kTimecodeError_MinutesOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_HoursOutOfRange),   KIVMT_PY_MEMBER(kTimecodeError_DroppedLabel),
-    KIVMT_PY_MEMBER(kTimecodeError_Separator),         KIVMT_PY_MEMBER(kTimecodeError_Sign),
-    KIVMT_PY_MEMBER(kTimecodeError_NumberTooLarge),    KIVMT_PY_MEMBER(kTimecodeError_TimeOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_NoRate),
+    KIVMT_PY_NAMED(kTimecodeError_None),              KIVMT_PY_NAMED(kTimecodeError_Empty),
+    KIVMT_PY_NAMED(kTimecodeError_Character),         KIVMT_PY_NAMED(kTimecodeError_TooManyFields),
+    KIVMT_PY_NAMED(kTimecodeError_TooFewFields),      KIVMT_PY_NAMED(kTimecodeError_FramesOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_SecondsOutOfRange), KIVMT_PY_NAMED(kTimecodeError_MinutesOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_HoursOutOfRange),   KIVMT_PY_NAMED(kTimecodeError_DroppedLabel),
+    KIVMT_PY_NAMED(kTimecodeError_Separator),         KIVMT_PY_NAMED(kTimecodeError_Sign),
+    KIVMT_PY_NAMED(kTimecodeError_NumberTooLarge),    KIVMT_PY_NAMED(kTimecodeError_TimeOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_NoRate),
 };
-#undef KIVMT_PY_MEMBER
 
-struct FormatConstant {
-    const char* name;
-    TimecodeFormat value;
+constexpr NamedConstant<TimecodeFormat> kFormatConstants[] = {
+    KIVMT_PY_NAMED(kTimecodeFormat_23976),       KIVMT_PY_NAMED(kTimecodeFormat_24),
+    KIVMT_PY_NAMED(kTimecodeFormat_25),          KIVMT_PY_NAMED(kTimecodeFormat_2997Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_2997NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_30),
+    KIVMT_PY_NAMED(kTimecodeFormat_47952),       KIVMT_PY_NAMED(kTimecodeFormat_48),
+    KIVMT_PY_NAMED(kTimecodeFormat_50),          KIVMT_PY_NAMED(kTimecodeFormat_5994Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_5994NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_60),
+    KIVMT_PY_NAMED(kTimecodeFormat_72),          KIVMT_PY_NAMED(kTimecodeFormat_96),
+    KIVMT_PY_NAMED(kTimecodeFormat_100),         KIVMT_PY_NAMED(kTimecodeFormat_11988Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_11988NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_120),
 };
-#define KIVMT_PY_FORMAT(inName) {#inName, inName}
-constexpr FormatConstant kFormatConstants[] = {
-    KIVMT_PY_FORMAT(kTimecodeFormat_23976),       KIVMT_PY_FORMAT(kTimecodeFormat_24),
-    KIVMT_PY_FORMAT(kTimecodeFormat_25),          KIVMT_PY_FORMAT(kTimecodeFormat_2997Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_2997NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_30),
-    KIVMT_PY_FORMAT(kTimecodeFormat_47952),       KIVMT_PY_FORMAT(kTimecodeFormat_48),
-    KIVMT_PY_FORMAT(kTimecodeFormat_50),          KIVMT_PY_FORMAT(kTimecodeFormat_5994Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_5994NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_60),
-    KIVMT_PY_FORMAT(kTimecodeFormat_72),          KIVMT_PY_FORMAT(kTimecodeFormat_96),
-    KIVMT_PY_FORMAT(kTimecodeFormat_100),         KIVMT_PY_FORMAT(kTimecodeFormat_11988Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_11988NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_120),
-};
-#undef KIVMT_PY_FORMAT
 
 using Flags = Int<std::uint32_t>;
 const Flags kNoFlags{0};
@@ -132,7 +124,7 @@ void BindTimecodeFormat(py::module_& m) {
         .def("__eq__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return a == b; }, py::is_operator())
         .def("__ne__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return !(a == b); }, py::is_operator());
 
-    for (const FormatConstant& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
 
     Def(m, "IsTimecodeFormatUsable", [](const TimecodeFormat& f) { return IsTimecodeFormatUsable(f); }, py::arg("format"),
         "A format the functions can count in: a positive rate, at least one label a second, fewer dropped "

@@ -40,49 +40,47 @@ PixelFormatVector ToFormats(const py::iterable& inFormats) {
     return formats;
 }
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kRenderQualities[] = {
-    KIVMT_PY_MEMBER(kRenderQuality_Draft), KIVMT_PY_MEMBER(kRenderQuality_Low), KIVMT_PY_MEMBER(kRenderQuality_Medium),
-    KIVMT_PY_MEMBER(kRenderQuality_High),  KIVMT_PY_MEMBER(kRenderQuality_Max),
+    KIVMT_PY_NAMED(kRenderQuality_Draft), KIVMT_PY_NAMED(kRenderQuality_Low), KIVMT_PY_NAMED(kRenderQuality_Medium),
+    KIVMT_PY_NAMED(kRenderQuality_High),  KIVMT_PY_NAMED(kRenderQuality_Max),
 };
 constexpr EnumMember kValidities[] = {
-    KIVMT_PY_MEMBER(kPixelFormatValidity_Invalid), KIVMT_PY_MEMBER(kPixelFormatValidity_Concrete),
-    KIVMT_PY_MEMBER(kPixelFormatValidity_Any),
+    KIVMT_PY_NAMED(kPixelFormatValidity_Invalid), KIVMT_PY_NAMED(kPixelFormatValidity_Concrete),
+    KIVMT_PY_NAMED(kPixelFormatValidity_Any),
 };
 constexpr EnumMember kDepths[] = {
-    KIVMT_PY_MEMBER(kPixelFormatDepth_8),  KIVMT_PY_MEMBER(kPixelFormatDepth_10), KIVMT_PY_MEMBER(kPixelFormatDepth_15),
-    KIVMT_PY_MEMBER(kPixelFormatDepth_16), KIVMT_PY_MEMBER(kPixelFormatDepth_24), KIVMT_PY_MEMBER(kPixelFormatDepth_32),
+    KIVMT_PY_NAMED(kPixelFormatDepth_8),  KIVMT_PY_NAMED(kPixelFormatDepth_10), KIVMT_PY_NAMED(kPixelFormatDepth_15),
+    KIVMT_PY_NAMED(kPixelFormatDepth_16), KIVMT_PY_NAMED(kPixelFormatDepth_24), KIVMT_PY_NAMED(kPixelFormatDepth_32),
 };
 constexpr EnumMember kAlphas[] = {
-    KIVMT_PY_MEMBER(kPixelFormatAlpha_None),          KIVMT_PY_MEMBER(kPixelFormatAlpha_Straight),
-    KIVMT_PY_MEMBER(kPixelFormatAlpha_Premultiplied), KIVMT_PY_MEMBER(kPixelFormatAlpha_Ignored),
+    KIVMT_PY_NAMED(kPixelFormatAlpha_None),          KIVMT_PY_NAMED(kPixelFormatAlpha_Straight),
+    KIVMT_PY_NAMED(kPixelFormatAlpha_Premultiplied), KIVMT_PY_NAMED(kPixelFormatAlpha_Ignored),
 };
 constexpr EnumMember kSamplings[] = {
-    KIVMT_PY_MEMBER(kPixelFormatSampling_4444), KIVMT_PY_MEMBER(kPixelFormatSampling_422),
-    KIVMT_PY_MEMBER(kPixelFormatSampling_DV),   KIVMT_PY_MEMBER(kPixelFormatSampling_420Planar),
+    KIVMT_PY_NAMED(kPixelFormatSampling_4444), KIVMT_PY_NAMED(kPixelFormatSampling_422),
+    KIVMT_PY_NAMED(kPixelFormatSampling_DV),   KIVMT_PY_NAMED(kPixelFormatSampling_420Planar),
 };
 constexpr EnumMember kFixedFormats[] = {
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_None),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV25),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV25),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_720p),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_720p),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_1080i),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_1080i),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV50),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV50),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FieldPlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FramePlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FieldPlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FramePlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_UnknownCompressed),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_None),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV25),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV25),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV100_720p),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV100_720p),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV100_1080i),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV100_1080i),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV50),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV50),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG2FieldPlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG2FramePlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG4FieldPlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG4FramePlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_UnknownCompressed),
 };
 constexpr EnumMember kFixedKinds[] = {
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Uncompressed), KIVMT_PY_MEMBER(kPixelFormatFixedKind_DV),
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Planar420),    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Unused),
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_UnknownCompressed),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_Uncompressed), KIVMT_PY_NAMED(kPixelFormatFixedKind_DV),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_Planar420),    KIVMT_PY_NAMED(kPixelFormatFixedKind_Unused),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_UnknownCompressed),
 };
-#undef KIVMT_PY_MEMBER
 
 // The enumerations of property values with no caster of their own: their classes only.
 template <int N>
@@ -91,22 +89,16 @@ struct PropertyValues {
     static inline PyObject* members = nullptr;
 };
 
-struct RatioConstant {
-    const char* name;
-    PixelAspectRatio value;
+constexpr NamedConstant<PixelAspectRatio> kRatioConstants[] = {
+    KIVMT_PY_NAMED(kPixelAspectRatio_Unknown),           KIVMT_PY_NAMED(kPixelAspectRatio_Any),
+    KIVMT_PY_NAMED(kPixelAspectRatio_Square),            KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSC),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSCWide),        KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVPALWide),         KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSC_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSCWide_Incorrect), KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL_TooPrecise),  KIVMT_PY_NAMED(kPixelAspectRatio_DVPALWide_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_Anamorphic),        KIVMT_PY_NAMED(kPixelAspectRatio_HDAnamorphic1080),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVCProHD),
 };
-#define KIVMT_PY_RATIO(inName) {#inName, inName}
-constexpr RatioConstant kRatioConstants[] = {
-    KIVMT_PY_RATIO(kPixelAspectRatio_Unknown),           KIVMT_PY_RATIO(kPixelAspectRatio_Any),
-    KIVMT_PY_RATIO(kPixelAspectRatio_Square),            KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSC),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSCWide),        KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVPALWide),         KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSC_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSCWide_Incorrect), KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL_TooPrecise),  KIVMT_PY_RATIO(kPixelAspectRatio_DVPALWide_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_Anamorphic),        KIVMT_PY_RATIO(kPixelAspectRatio_HDAnamorphic1080),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVCProHD),
-};
-#undef KIVMT_PY_RATIO
 
 // The named bit fields of PixelFormatProperties: Python name, width, getter and setter.
 struct PropertyField {
@@ -160,7 +152,7 @@ void BindPixelAspectRatio(py::module_& m) {
         .def("__ge__", [](const PixelAspectRatio& a, const PixelAspectRatio& b) { return a >= b; }, py::is_operator());
     type.attr("__hash__") = py::none();
 
-    for (const RatioConstant& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
     py::object ratioName = py::module_::import("collections").attr("namedtuple")(
         "PixelAspectRatioName", py::make_tuple("name", "ratio"), py::arg("module") = "kivmediatypes");
     ratioName.attr("__doc__") = "A name people type for a standard pixel aspect ratio (lower-case ASCII).";
