@@ -22,7 +22,7 @@ int RunTime(const Args& inArgs) {
         ceil.AlignToFrameCeil(r);
         nearest.AlignToNearestFrame(r);
         record.Text("rate", RateText(r))
-            .Text("rate-description", ToUTF8(kivmediatypes::FrameRateDescription(r)))
+            .Text("rate-description", kivmediatypes::FrameRateDescriptionUTF8(r))
             .Number("frame", time.ToFrame64(r))
             .Number("aligned", floor.GetTicks())
             .Number("aligned-ceil", ceil.GetTicks())
@@ -73,7 +73,7 @@ int RunRate(const Args& inArgs) {
         .Number("fps", fps)
         .Text("ratio", ratio)
         .Text("text", RateText(rate))
-        .Text("description", ToUTF8(kivmediatypes::FrameRateDescription(rate)))
+        .Text("description", kivmediatypes::FrameRateDescriptionUTF8(rate))
         .Text("name", std::string(kivmediatypes::FrameRateShortName(rate)));
     Emit(inArgs, record);
     return 0;

@@ -125,9 +125,9 @@ int RunTimecode(const Args& inArgs) {
     }
     record.Text("timecode", timecode)
         .Text("mode", modeText)
-        .Text("mode-description", mode.isFormat ? TimecodeFormatDescriptionUTF8(mode.format) : ToUTF8(TimeDisplayDescription(shown)))
+        .Text("mode-description", mode.isFormat ? TimecodeFormatDescriptionUTF8(mode.format) : TimeDisplayDescriptionUTF8(shown))
         .Text("rate", RateText(rate))
-        .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
+        .Text("rate-description", FrameRateDescriptionUTF8(rate))
         .Number("ticks", time.GetTicks())
         .Number("seconds", time.GetSeconds())
         .Text("ratio", RatioText(TimeToRatioTime(time)))
