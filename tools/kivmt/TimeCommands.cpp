@@ -64,10 +64,7 @@ int RunRate(const Args& inArgs) {
     const double fps = rate.GetTicksPerFrame() == 0 ? 0.0 : rate.GetFramesPerSecond();
     // The exact frames per second; a zero duration has none.
     std::string ratio = "none";
-    if (rate.GetTicksPerFrame() != 0) {
-        const kivmediatypes::RatioTime r = kivmediatypes::FrameRateToRatio(rate);
-        ratio = std::to_string(r.numerator()) + "/" + std::to_string(r.denominator());
-    }
+    if (rate.GetTicksPerFrame() != 0) ratio = RatioText(kivmediatypes::FrameRateToRatio(rate));
     Record record;
     record.Number("ticks-per-frame", rate.GetTicksPerFrame())
         .Number("fps", fps)

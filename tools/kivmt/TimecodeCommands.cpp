@@ -50,10 +50,6 @@ std::uint32_t ParseFlags(const Args& inArgs) {
     return flags;
 }
 
-std::string RatioText(const RatioTime& inRatio) {
-    return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
-}
-
 // The refusal of a strict parse: the reason, then the text with a "^" under the offending character
 // (under the whole field for a field out of range).
 [[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
