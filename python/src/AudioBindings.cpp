@@ -71,19 +71,13 @@ void BindLabelsAndLayouts(py::module_& m) {
     DefineIntEnum(m, "AudioChannelLabel", "The position or role of one audio channel; 0 is a discrete channel.",
                   kLabels, std::size(kLabels), EnumClass<AudioChannelLabel>::type,
                   EnumClass<AudioChannelLabel>::members);
-    py::object labelName = py::module_::import("collections").attr("namedtuple")(
-        "AudioChannelLabelName", py::make_tuple("abbreviation", "label"), py::arg("module") = "kivmediatypes");
-    labelName.attr("__doc__") = "A label and its abbreviation (unlocalized, case-sensitive).";
-    m.attr("AudioChannelLabelName") = labelName;
+    py::object labelName = DefineNamedTuple(m, "AudioChannelLabelName", py::make_tuple("abbreviation", "label"),
+                                            "A label and its abbreviation (unlocalized, case-sensitive).");
     Def(m, "AudioChannelLabelNames",
         [labelName] {
-            const auto names = AudioChannelLabelNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = labelName(py::str(names[i].mAbbreviation.data(), names[i].mAbbreviation.size()),
-                                   EnumObject(names[i].mLabel));
-            }
-            return all;
+            return RowsTuple(AudioChannelLabelNames(), [&](const AudioChannelLabelName& n) {
+                return labelName(py::str(n.mAbbreviation.data(), n.mAbbreviation.size()), EnumObject(n.mLabel));
+            });
         },
         "Every label in table order as AudioChannelLabelName(abbreviation, label): (\"*\", AUDIO_CHANNEL_LABEL_DISCRETE), "
         "(\"L\", …), ….");

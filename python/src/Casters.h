@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -151,6 +152,18 @@ struct NamedConstant {
 };
 // One row of an EnumMember or NamedConstant table: KIVMT_PY_NAMED(kFrameRate_Film24).
 #define KIVMT_PY_NAMED(inName) {#inName, inName}
+
+// A collections.namedtuple class of this package with inFields, documented by inDoc, added to the
+// module under inName.
+py::object DefineNamedTuple(py::module_& ioModule, const char* inName, const py::tuple& inFields, const char* inDoc);
+
+// The rows of one of the library's lists as a tuple, each row made into its Python object by inMake.
+template <typename Row, typename F>
+py::tuple RowsTuple(std::span<const Row> inRows, F&& inMake) {
+    py::tuple all(inRows.size());
+    for (std::size_t i = 0; i < inRows.size(); ++i) all[i] = inMake(inRows[i]);
+    return all;
+}
 
 // The Python object of an enumeration value: its member, or a plain int for a value outside the
 // enumeration (the library defines a result for those too).

@@ -320,18 +320,13 @@ void BindRatesFromText(py::module_& m) {
     Def(m, "FrameRateParseErrorMessage", &FrameRateParseErrorMessage, py::arg("error"),
         "The localized message of a FrameRateParseError; \"\" for FRAME_RATE_PARSE_ERROR_NONE and unknown values.");
 
-    py::object name = py::module_::import("collections").attr("namedtuple")(
-        "FrameRateName", py::make_tuple("name", "rate"), py::arg("module") = "kivmediatypes");
-    name.attr("__doc__") = "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).";
-    m.attr("FrameRateName") = name;
+    py::object name = DefineNamedTuple(m, "FrameRateName", py::make_tuple("name", "rate"),
+                                       "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).");
     Def(m, "FrameRateNames",
         [name] {
-            const auto names = FrameRateNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = name(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRate);
-            }
-            return all;
+            return RowsTuple(FrameRateNames(), [&](const FrameRateName& n) {
+                return name(py::str(n.mName.data(), n.mName.size()), n.mRate);
+            });
         },
         "The rate names of the library as FrameRateName(name, rate), slowest rate first, each rate's short name "
         "before its other names; each reads back through parse_frame_rate.");

@@ -170,10 +170,8 @@ void BindTimecode(py::module_& m) {
         "True for audio samples and milliseconds.");
 
     // The fields of a time, by name and as a tuple.
-    py::object hmsf = py::module_::import("collections").attr("namedtuple")(
-        "HMSF", py::make_tuple("hours", "minutes", "seconds", "frames", "negative"), py::arg("module") = "kivmediatypes");
-    hmsf.attr("__doc__") = "The fields of a time: hours, minutes, seconds, frames and its sign.";
-    m.attr("HMSF") = hmsf;
+    py::object hmsf = DefineNamedTuple(m, "HMSF", py::make_tuple("hours", "minutes", "seconds", "frames", "negative"),
+                                       "The fields of a time: hours, minutes, seconds, frames and its sign.");
     Def(m, "TimeToHMSF",
         [hmsf](TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
             std::uint32_t hours = 0, minutes = 0, seconds = 0;
@@ -295,10 +293,8 @@ void BindTimecode(py::module_& m) {
         "out of range must stay below, else None; label is the label of the frame a skipped drop-frame label "
         "names (\"00;01;00;02\" for \"00:01:00;00\"), else None. A ValueError.",
         PyExc_ValueError, defaults);
-    py::object result = py::module_::import("collections").attr("namedtuple")(
-        "TimecodeParseResult", py::make_tuple("time", "frame"), py::arg("module") = "kivmediatypes");
-    result.attr("__doc__") = "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).";
-    m.attr("TimecodeParseResult") = result;
+    py::object result = DefineNamedTuple(m, "TimecodeParseResult", py::make_tuple("time", "frame"),
+                                         "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).");
     gParseResult = result.release().ptr();
 
     for (const auto& [name, value] : {std::pair{"kTimecodeParse_Sign", kTimecodeParse_Sign},
@@ -324,28 +320,20 @@ void BindTimecode(py::module_& m) {
         "Reads text exactly as the format writes it, or raises TimecodeError.");
 
     // The names users type.
-    py::object modeName = py::module_::import("collections").attr("namedtuple")(
-        "TimeDisplayName", py::make_tuple("name", "mode"), py::arg("module") = "kivmediatypes");
-    modeName.attr("__doc__") = "A name users type for a display mode.";
-    m.attr("TimeDisplayName") = modeName;
-    py::object formatName = py::module_::import("collections").attr("namedtuple")(
-        "TimecodeFormatName", py::make_tuple("name", "format"), py::arg("module") = "kivmediatypes");
-    formatName.attr("__doc__") = "A name users type for a timecode format.";
-    m.attr("TimecodeFormatName") = formatName;
+    py::object modeName = DefineNamedTuple(m, "TimeDisplayName", py::make_tuple("name", "mode"),
+                                           "A name users type for a display mode.");
+    py::object formatName = DefineNamedTuple(m, "TimecodeFormatName", py::make_tuple("name", "format"),
+                                             "A name users type for a timecode format.");
     Def(m, "TimeDisplayNames",
         [modeName] {
-            const auto names = TimeDisplayNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) all[i] = modeName(names[i].mName, names[i].mMode);
-            return all;
+            return RowsTuple(TimeDisplayNames(), [&](const TimeDisplayName& n) { return modeName(n.mName, n.mMode); });
         },
         "Every name of every mode, as TimeDisplayName(name, mode); a mode's first name is its short name.");
     Def(m, "TimecodeFormatNames",
         [formatName] {
-            const auto names = TimecodeFormatNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) all[i] = formatName(names[i].mName, names[i].mFormat);
-            return all;
+            return RowsTuple(TimecodeFormatNames(), [&](const TimecodeFormatName& n) {
+                return formatName(n.mName, n.mFormat);
+            });
         },
         "Every name of every named format, as TimecodeFormatName(name, format); the first is the short name.");
     Def(m, "GetTimeDisplayName", [](TimeDisplay inMode) { return std::string(GetTimeDisplayName(inMode)); },

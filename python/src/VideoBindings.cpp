@@ -153,18 +153,13 @@ void BindPixelAspectRatio(py::module_& m) {
     type.attr("__hash__") = py::none();
 
     for (const auto& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
-    py::object ratioName = py::module_::import("collections").attr("namedtuple")(
-        "PixelAspectRatioName", py::make_tuple("name", "ratio"), py::arg("module") = "kivmediatypes");
-    ratioName.attr("__doc__") = "A name people type for a standard pixel aspect ratio (lower-case ASCII).";
-    m.attr("PixelAspectRatioName") = ratioName;
+    py::object ratioName = DefineNamedTuple(m, "PixelAspectRatioName", py::make_tuple("name", "ratio"),
+                                            "A name people type for a standard pixel aspect ratio (lower-case ASCII).");
     Def(m, "PixelAspectRatioNames",
         [ratioName] {
-            const auto names = PixelAspectRatioNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = ratioName(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
-            }
-            return all;
+            return RowsTuple(PixelAspectRatioNames(), [&](const PixelAspectRatioName& n) {
+                return ratioName(py::str(n.mName.data(), n.mName.size()), n.mRatio);
+            });
         },
         "The standard ratios as PixelAspectRatioName(name, ratio): (\"square\", 1/1), (\"dvntsc\", 10/11), …, "
         "then \"unknown\" and \"any\".");
@@ -309,33 +304,23 @@ void BindPixelFormat(py::module_& m) {
             return all;
         },
         "The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++).");
-    py::object formatName = py::module_::import("collections").attr("namedtuple")(
-        "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"), py::arg("module") = "kivmediatypes");
-    formatName.attr("__doc__") = "The names of a known format: its constant's suffix and its FourCC's text.";
-    m.attr("KnownPixelFormatName") = formatName;
+    py::object formatName = DefineNamedTuple(m, "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"),
+                                             "The names of a known format: its constant's suffix and its FourCC's text.");
     Def(m, "KnownPixelFormatNames",
         [formatName] {
-            const auto names = KnownPixelFormatNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = formatName(py::str(names[i].mName.data(), names[i].mName.size()),
-                                    py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()), names[i].mFormat);
-            }
-            return all;
+            return RowsTuple(KnownPixelFormatNames(), [&](const KnownPixelFormatName& n) {
+                return formatName(py::str(n.mName.data(), n.mName.size()),
+                                  py::str(n.mFourCCText.data(), n.mFourCCText.size()), n.mFormat);
+            });
         },
         "Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): (\"BGRA_4444_8u\", \"bgra\", …).");
-    py::object qualityName = py::module_::import("collections").attr("namedtuple")(
-        "RenderQualityName", py::make_tuple("name", "quality"), py::arg("module") = "kivmediatypes");
-    qualityName.attr("__doc__") = "A name people type for a render quality (lower-case ASCII).";
-    m.attr("RenderQualityName") = qualityName;
+    py::object qualityName = DefineNamedTuple(m, "RenderQualityName", py::make_tuple("name", "quality"),
+                                              "A name people type for a render quality (lower-case ASCII).");
     Def(m, "RenderQualityNames",
         [qualityName] {
-            const auto names = RenderQualityNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = qualityName(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
-            }
-            return all;
+            return RowsTuple(RenderQualityNames(), [&](const RenderQualityName& n) {
+                return qualityName(py::str(n.mName.data(), n.mName.size()), EnumObject(n.mQuality));
+            });
         },
         "The qualities as RenderQualityName(name, quality), from (\"draft\", RENDER_QUALITY_DRAFT) to (\"max\", RENDER_QUALITY_MAX).");
     Def(m, "GuessNameForProperties",
