@@ -68,9 +68,8 @@ std::string LayoutRepr(const AudioChannelLayout& inLayout) {
 }
 
 void BindLabelsAndLayouts(py::module_& m) {
-    DefineIntEnum(m, "AudioChannelLabel", "The position or role of one audio channel; 0 is a discrete channel.",
-                  kLabels, std::size(kLabels), EnumClass<AudioChannelLabel>::type,
-                  EnumClass<AudioChannelLabel>::members);
+    DefineIntEnum<EnumClass<AudioChannelLabel>>(
+        m, "AudioChannelLabel", "The position or role of one audio channel; 0 is a discrete channel.", kLabels);
     py::object labelName = DefineNamedTuple(m, "AudioChannelLabelName", py::make_tuple("abbreviation", "label"),
                                             "A label and its abbreviation (unlocalized, case-sensitive).");
     Def(m, "AudioChannelLabelNames",
@@ -153,8 +152,7 @@ void BindLabelsAndLayouts(py::module_& m) {
 }
 
 void BindAudioFormat(py::module_& m) {
-    DefineIntEnum(m, "AudioSampleType", "The type of one channel sample.", kSampleTypes, std::size(kSampleTypes),
-                  EnumClass<AudioSampleType>::type, EnumClass<AudioSampleType>::members);
+    DefineIntEnum<EnumClass<AudioSampleType>>(m, "AudioSampleType", "The type of one channel sample.", kSampleTypes);
     Constant(m, "kAudioSampleRate_Invalid", py::int_(kAudioSampleRate_Invalid));
 
     const auto make = [](Int<int> rate, AudioSampleType type, const Layout& layout) {

@@ -143,6 +143,12 @@ struct EnumMember {
 };
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
                    std::size_t inCount, PyObject*& outType, PyObject*& outMembers);
+// The same for a table of members, the class's references kept by Holder (EnumClass<E>, or a type
+// with the same two static members).
+template <typename Holder, std::size_t N>
+void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember (&inMembers)[N]) {
+    DefineIntEnum(ioModule, inName, inDoc, inMembers, N, Holder::type, Holder::members);
+}
 
 // A constant of the library under its C++ name, for the tables of constants the modules add.
 template <typename T>

@@ -44,8 +44,7 @@ PythonLocalizer& GetPythonLocalizer() {
 }  // namespace
 
 void BindDescriptions(py::module_& m) {
-    DefineIntEnum(m, "FieldType", "The field order of interlaced video.", kFieldTypes, std::size(kFieldTypes),
-                  EnumClass<FieldType>::type, EnumClass<FieldType>::members);
+    DefineIntEnum<EnumClass<FieldType>>(m, "FieldType", "The field order of interlaced video.", kFieldTypes);
 
     m.def("install_localizer",
           [](py::object inCallable) {

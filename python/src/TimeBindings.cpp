@@ -288,9 +288,8 @@ void BindFrameRate(py::module_& m) {
 }
 
 void BindRatesFromText(py::module_& m) {
-    DefineIntEnum(m, "FrameRateParseError", "Why parse_frame_rate refused a text: the code of a FrameRateError.",
-                  kFrameRateParseErrors, std::size(kFrameRateParseErrors), EnumClass<FrameRateParseError>::type,
-                  EnumClass<FrameRateParseError>::members);
+    DefineIntEnum<EnumClass<FrameRateParseError>>(m, "FrameRateParseError",
+        "Why parse_frame_rate refused a text: the code of a FrameRateError.", kFrameRateParseErrors);
     py::dict defaults;
     defaults["code"] = py::none();
     defaults["offset"] = 0;
@@ -367,9 +366,8 @@ void BindRatioTime(py::module_& m) {
 }
 
 void BindPulldown(py::module_& m) {
-    DefineIntEnum(m, "PulldownCadence", "The place of the split frames in each group of five video frames.",
-                  kPulldownCadences, std::size(kPulldownCadences), EnumClass<PulldownCadence>::type,
-                  EnumClass<PulldownCadence>::members);
+    DefineIntEnum<EnumClass<PulldownCadence>>(
+        m, "PulldownCadence", "The place of the split frames in each group of five video frames.", kPulldownCadences);
     Def(m, "MapPulldownFrameTo2997Frame",
         [](TickTime inFilmTime, FrameRate inVideoRate, PulldownCadence inCadence) {
             bool split = false;

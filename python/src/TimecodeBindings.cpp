@@ -150,9 +150,8 @@ void BindTimecodeFormat(py::module_& m) {
 }  // namespace
 
 void BindTimecode(py::module_& m) {
-    DefineIntEnum(m, "TimeDisplay", "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.",
-                  kTimeDisplays, std::size(kTimeDisplays), EnumClass<TimeDisplay>::type,
-                  EnumClass<TimeDisplay>::members);
+    DefineIntEnum<EnumClass<TimeDisplay>>(m, "TimeDisplay",
+        "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.", kTimeDisplays);
     BindTimecodeFormat(m);
 
     Def(m, "GetFrameRateForTimeDisplay", &GetFrameRateForTimeDisplay, py::arg("mode"), py::arg("rate"),
@@ -273,11 +272,10 @@ void BindTimecode(py::module_& m) {
         py::arg("duration"), py::arg("format"), "A signed duration in a format, without the 24-hour wrap.");
 
     // The strict parser.
-    DefineIntEnum(m, "TimecodeErrorCode",
-                  "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
-                  "enumeration has another name here, so that the exception can be TimecodeError).",
-                  kTimecodeErrors, std::size(kTimecodeErrors), EnumClass<TimecodeError>::type,
-                  EnumClass<TimecodeError>::members);
+    DefineIntEnum<EnumClass<TimecodeError>>(m, "TimecodeErrorCode",
+        "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
+        "enumeration has another name here, so that the exception can be TimecodeError).",
+        kTimecodeErrors);
     py::dict defaults;
     defaults["code"] = py::none();
     defaults["offset"] = 0;

@@ -264,26 +264,25 @@ void BindPixelFormat(py::module_& m) {
         .def("__ne__", [](const PixelFormat& a, const PixelFormat& b) { return a != b; }, py::is_operator());
 
     // The values of the property fields by name. The fields themselves stay plain ints.
-    DefineIntEnum(m, "PixelFormatValidity", "The values of PixelFormatProperties.validity (3 is not used).", kValidities,
-                  std::size(kValidities), PropertyValues<0>::type, PropertyValues<0>::members);
-    DefineIntEnum(m, "PixelFormatDepth", "The values of PixelFormatProperties.depth (6 and 7 are invalid depths).",
-                  kDepths, std::size(kDepths), PropertyValues<1>::type, PropertyValues<1>::members);
-    DefineIntEnum(m, "PixelFormatAlpha", "The values of PixelFormatProperties.alpha (4 to 7 are not used).", kAlphas,
-                  std::size(kAlphas), PropertyValues<2>::type, PropertyValues<2>::members);
-    DefineIntEnum(m, "PixelFormatSampling", "The values of PixelFormatProperties.sampling.", kSamplings,
-                  std::size(kSamplings), PropertyValues<3>::type, PropertyValues<3>::members);
-    DefineIntEnum(m, "PixelFormatFixedFormat", "The values of PixelFormatProperties.fixed_format (13 and 14 are not used).",
-                  kFixedFormats, std::size(kFixedFormats), PropertyValues<4>::type, PropertyValues<4>::members);
-    DefineIntEnum(m, "PixelFormatFixedKind", "What a fixed-format code stands for, as classify_fixed_format says.",
-                  kFixedKinds, std::size(kFixedKinds), EnumClass<PixelFormatFixedKind>::type,
-                  EnumClass<PixelFormatFixedKind>::members);
+    DefineIntEnum<PropertyValues<0>>(
+        m, "PixelFormatValidity", "The values of PixelFormatProperties.validity (3 is not used).", kValidities);
+    DefineIntEnum<PropertyValues<1>>(
+        m, "PixelFormatDepth", "The values of PixelFormatProperties.depth (6 and 7 are invalid depths).", kDepths);
+    DefineIntEnum<PropertyValues<2>>(
+        m, "PixelFormatAlpha", "The values of PixelFormatProperties.alpha (4 to 7 are not used).", kAlphas);
+    DefineIntEnum<PropertyValues<3>>(
+        m, "PixelFormatSampling", "The values of PixelFormatProperties.sampling.", kSamplings);
+    DefineIntEnum<PropertyValues<4>>(m, "PixelFormatFixedFormat",
+        "The values of PixelFormatProperties.fixed_format (13 and 14 are not used).", kFixedFormats);
+    DefineIntEnum<EnumClass<PixelFormatFixedKind>>(
+        m, "PixelFormatFixedKind", "What a fixed-format code stands for, as classify_fixed_format says.", kFixedKinds);
     Def(m, "ClassifyFixedFormat", [](Int<std::uint32_t> inFixedFormat) { return ClassifyFixedFormat(inFixedFormat); },
         py::arg("fixed_format"),
         "What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, "
         "_UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0.");
 
-    DefineIntEnum(m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities,
-                  std::size(kRenderQualities), EnumClass<RenderQuality>::type, EnumClass<RenderQuality>::members);
+    DefineIntEnum<EnumClass<RenderQuality>>(
+        m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities);
 
     Constant(m, "kPixelFormatFourCC_Any", py::int_(kPixelFormatFourCC_Any));
     Constant(m, "kPixelFormatFourCC_Invalid", py::int_(kPixelFormatFourCC_Invalid));
