@@ -8,33 +8,31 @@ using namespace kivmediatypes;
 
 namespace {
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kLabels[] = {
-    KIVMT_PY_MEMBER(kAudioChannelLabel_Discrete),          KIVMT_PY_MEMBER(kAudioChannelLabel_FrontLeft),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_FrontRight),        KIVMT_PY_MEMBER(kAudioChannelLabel_FrontCenter),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_LowFrequency),      KIVMT_PY_MEMBER(kAudioChannelLabel_BackLeft),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_BackRight),         KIVMT_PY_MEMBER(kAudioChannelLabel_BackCenter),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_FrontLeftOfCenter), KIVMT_PY_MEMBER(kAudioChannelLabel_FrontRightOfCenter),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_SideLeft),          KIVMT_PY_MEMBER(kAudioChannelLabel_SideRight),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_TopCenter),         KIVMT_PY_MEMBER(kAudioChannelLabel_TopFrontLeft),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_TopFrontRight),     KIVMT_PY_MEMBER(kAudioChannelLabel_TopFrontCenter),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_TopBackLeft),       KIVMT_PY_MEMBER(kAudioChannelLabel_TopBackRight),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_TopBackCenter),     KIVMT_PY_MEMBER(kAudioChannelLabel_FrontLeftWide),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_FrontRightWide),    KIVMT_PY_MEMBER(kAudioChannelLabel_LeftHeight),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_RightHeight),       KIVMT_PY_MEMBER(kAudioChannelLabel_RearSurroundLeft),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_RearSurroundRight), KIVMT_PY_MEMBER(kAudioChannelLabel_LFE2),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_LeftTotal),         KIVMT_PY_MEMBER(kAudioChannelLabel_RightTotal),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_AmbisonicsW),       KIVMT_PY_MEMBER(kAudioChannelLabel_AmbisonicsX),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_AmbisonicsY),       KIVMT_PY_MEMBER(kAudioChannelLabel_AmbisonicsZ),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_BottomFrontLeft),   KIVMT_PY_MEMBER(kAudioChannelLabel_BottomFrontCenter),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_BottomFrontRight),  KIVMT_PY_MEMBER(kAudioChannelLabel_ProximityLeft),
-    KIVMT_PY_MEMBER(kAudioChannelLabel_ProximityRight),
+    KIVMT_PY_NAMED(kAudioChannelLabel_Discrete),          KIVMT_PY_NAMED(kAudioChannelLabel_FrontLeft),
+    KIVMT_PY_NAMED(kAudioChannelLabel_FrontRight),        KIVMT_PY_NAMED(kAudioChannelLabel_FrontCenter),
+    KIVMT_PY_NAMED(kAudioChannelLabel_LowFrequency),      KIVMT_PY_NAMED(kAudioChannelLabel_BackLeft),
+    KIVMT_PY_NAMED(kAudioChannelLabel_BackRight),         KIVMT_PY_NAMED(kAudioChannelLabel_BackCenter),
+    KIVMT_PY_NAMED(kAudioChannelLabel_FrontLeftOfCenter), KIVMT_PY_NAMED(kAudioChannelLabel_FrontRightOfCenter),
+    KIVMT_PY_NAMED(kAudioChannelLabel_SideLeft),          KIVMT_PY_NAMED(kAudioChannelLabel_SideRight),
+    KIVMT_PY_NAMED(kAudioChannelLabel_TopCenter),         KIVMT_PY_NAMED(kAudioChannelLabel_TopFrontLeft),
+    KIVMT_PY_NAMED(kAudioChannelLabel_TopFrontRight),     KIVMT_PY_NAMED(kAudioChannelLabel_TopFrontCenter),
+    KIVMT_PY_NAMED(kAudioChannelLabel_TopBackLeft),       KIVMT_PY_NAMED(kAudioChannelLabel_TopBackRight),
+    KIVMT_PY_NAMED(kAudioChannelLabel_TopBackCenter),     KIVMT_PY_NAMED(kAudioChannelLabel_FrontLeftWide),
+    KIVMT_PY_NAMED(kAudioChannelLabel_FrontRightWide),    KIVMT_PY_NAMED(kAudioChannelLabel_LeftHeight),
+    KIVMT_PY_NAMED(kAudioChannelLabel_RightHeight),       KIVMT_PY_NAMED(kAudioChannelLabel_RearSurroundLeft),
+    KIVMT_PY_NAMED(kAudioChannelLabel_RearSurroundRight), KIVMT_PY_NAMED(kAudioChannelLabel_LFE2),
+    KIVMT_PY_NAMED(kAudioChannelLabel_LeftTotal),         KIVMT_PY_NAMED(kAudioChannelLabel_RightTotal),
+    KIVMT_PY_NAMED(kAudioChannelLabel_AmbisonicsW),       KIVMT_PY_NAMED(kAudioChannelLabel_AmbisonicsX),
+    KIVMT_PY_NAMED(kAudioChannelLabel_AmbisonicsY),       KIVMT_PY_NAMED(kAudioChannelLabel_AmbisonicsZ),
+    KIVMT_PY_NAMED(kAudioChannelLabel_BottomFrontLeft),   KIVMT_PY_NAMED(kAudioChannelLabel_BottomFrontCenter),
+    KIVMT_PY_NAMED(kAudioChannelLabel_BottomFrontRight),  KIVMT_PY_NAMED(kAudioChannelLabel_ProximityLeft),
+    KIVMT_PY_NAMED(kAudioChannelLabel_ProximityRight),
 };
 constexpr EnumMember kSampleTypes[] = {
-    KIVMT_PY_MEMBER(kAudioSampleType_8Bit), KIVMT_PY_MEMBER(kAudioSampleType_16Bit),
-    KIVMT_PY_MEMBER(kAudioSampleType_24Bit), KIVMT_PY_MEMBER(kAudioSampleType_32Bit),
+    KIVMT_PY_NAMED(kAudioSampleType_8Bit), KIVMT_PY_NAMED(kAudioSampleType_16Bit),
+    KIVMT_PY_NAMED(kAudioSampleType_24Bit), KIVMT_PY_NAMED(kAudioSampleType_32Bit),
 };
-#undef KIVMT_PY_MEMBER
 
 py::list ToRows(const ChannelConversionMatrix& inMatrix) {
     py::list rows;
@@ -70,22 +68,15 @@ std::string LayoutRepr(const AudioChannelLayout& inLayout) {
 }
 
 void BindLabelsAndLayouts(py::module_& m) {
-    DefineIntEnum(m, "AudioChannelLabel", "The position or role of one audio channel; 0 is a discrete channel.",
-                  kLabels, std::size(kLabels), EnumClass<AudioChannelLabel>::type,
-                  EnumClass<AudioChannelLabel>::members);
-    py::object labelName = py::module_::import("collections").attr("namedtuple")(
-        "AudioChannelLabelName", py::make_tuple("abbreviation", "label"), py::arg("module") = "kivmediatypes");
-    labelName.attr("__doc__") = "A label and its abbreviation (unlocalized, case-sensitive).";
-    m.attr("AudioChannelLabelName") = labelName;
+    DefineIntEnum<EnumClass<AudioChannelLabel>>(
+        m, "AudioChannelLabel", "The position or role of one audio channel; 0 is a discrete channel.", kLabels);
+    py::object labelName = DefineNamedTuple(m, "AudioChannelLabelName", py::make_tuple("abbreviation", "label"),
+                                            "A label and its abbreviation (unlocalized, case-sensitive).");
     Def(m, "AudioChannelLabelNames",
         [labelName] {
-            const auto names = AudioChannelLabelNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = labelName(py::str(names[i].mAbbreviation.data(), names[i].mAbbreviation.size()),
-                                   EnumObject(names[i].mLabel));
-            }
-            return all;
+            return RowsTuple(AudioChannelLabelNames(), [&](const AudioChannelLabelName& n) {
+                return labelName(py::str(n.mAbbreviation.data(), n.mAbbreviation.size()), EnumObject(n.mLabel));
+            });
         },
         "Every label in table order as AudioChannelLabelName(abbreviation, label): (\"*\", AUDIO_CHANNEL_LABEL_DISCRETE), "
         "(\"L\", …), ….");
@@ -161,8 +152,7 @@ void BindLabelsAndLayouts(py::module_& m) {
 }
 
 void BindAudioFormat(py::module_& m) {
-    DefineIntEnum(m, "AudioSampleType", "The type of one channel sample.", kSampleTypes, std::size(kSampleTypes),
-                  EnumClass<AudioSampleType>::type, EnumClass<AudioSampleType>::members);
+    DefineIntEnum<EnumClass<AudioSampleType>>(m, "AudioSampleType", "The type of one channel sample.", kSampleTypes);
     Constant(m, "kAudioSampleRate_Invalid", py::int_(kAudioSampleRate_Invalid));
 
     const auto make = [](Int<int> rate, AudioSampleType type, const Layout& layout) {

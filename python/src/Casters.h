@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -142,6 +143,33 @@ struct EnumMember {
 };
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
                    std::size_t inCount, PyObject*& outType, PyObject*& outMembers);
+// The same for a table of members, the class's references kept by Holder (EnumClass<E>, or a type
+// with the same two static members).
+template <typename Holder, std::size_t N>
+void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember (&inMembers)[N]) {
+    DefineIntEnum(ioModule, inName, inDoc, inMembers, N, Holder::type, Holder::members);
+}
+
+// A constant of the library under its C++ name, for the tables of constants the modules add.
+template <typename T>
+struct NamedConstant {
+    const char* name;
+    T value;
+};
+// One row of an EnumMember or NamedConstant table: KIVMT_PY_NAMED(kFrameRate_Film24).
+#define KIVMT_PY_NAMED(inName) {#inName, inName}
+
+// A collections.namedtuple class of this package with inFields, documented by inDoc, added to the
+// module under inName.
+py::object DefineNamedTuple(py::module_& ioModule, const char* inName, const py::tuple& inFields, const char* inDoc);
+
+// The rows of one of the library's lists as a tuple, each row made into its Python object by inMake.
+template <typename Row, typename F>
+py::tuple RowsTuple(std::span<const Row> inRows, F&& inMake) {
+    py::tuple all(inRows.size());
+    for (std::size_t i = 0; i < inRows.size(); ++i) all[i] = inMake(inRows[i]);
+    return all;
+}
 
 // The Python object of an enumeration value: its member, or a plain int for a value outside the
 // enumeration (the library defines a result for those too).

@@ -9,13 +9,11 @@ using namespace kivmediatypes;
 
 namespace {
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kFieldTypes[] = {
-    KIVMT_PY_MEMBER(kFieldType_Invalid),    KIVMT_PY_MEMBER(kFieldType_NoFields),
-    KIVMT_PY_MEMBER(kFieldType_UpperFirst), KIVMT_PY_MEMBER(kFieldType_LowerFirst),
-    KIVMT_PY_MEMBER(kFieldType_UnknownDominance), KIVMT_PY_MEMBER(kFieldType_Any),
+    KIVMT_PY_NAMED(kFieldType_Invalid),    KIVMT_PY_NAMED(kFieldType_NoFields),
+    KIVMT_PY_NAMED(kFieldType_UpperFirst), KIVMT_PY_NAMED(kFieldType_LowerFirst),
+    KIVMT_PY_NAMED(kFieldType_UnknownDominance), KIVMT_PY_NAMED(kFieldType_Any),
 };
-#undef KIVMT_PY_MEMBER
 
 // The process localizer while a Python callable is installed. There is one such object for the life
 // of the process (never destroyed, so no Python reference is released after the interpreter has
@@ -46,8 +44,7 @@ PythonLocalizer& GetPythonLocalizer() {
 }  // namespace
 
 void BindDescriptions(py::module_& m) {
-    DefineIntEnum(m, "FieldType", "The field order of interlaced video.", kFieldTypes, std::size(kFieldTypes),
-                  EnumClass<FieldType>::type, EnumClass<FieldType>::members);
+    DefineIntEnum<EnumClass<FieldType>>(m, "FieldType", "The field order of interlaced video.", kFieldTypes);
 
     m.def("install_localizer",
           [](py::object inCallable) {

@@ -179,6 +179,14 @@ py::tuple ToTuple(const kivmediatypes::AudioChannelLayout& inLayout) {
     return result;
 }
 
+py::object DefineNamedTuple(py::module_& ioModule, const char* inName, const py::tuple& inFields, const char* inDoc) {
+    py::object type =
+        py::module_::import("collections").attr("namedtuple")(inName, inFields, py::arg("module") = "kivmediatypes");
+    type.attr("__doc__") = inDoc;
+    ioModule.attr(inName) = type;
+    return type;
+}
+
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
                    std::size_t inCount, PyObject*& outType, PyObject*& outMembers) {
     py::list members;

@@ -38,47 +38,38 @@ auto Dividing(const char* inWhat, F&& inOperation) {
     }
 }
 
-struct RateConstant {
-    const char* name;
-    FrameRate value;
+constexpr NamedConstant<FrameRate> kRateConstants[] = {
+    KIVMT_PY_NAMED(kFrameRate_Zero),        KIVMT_PY_NAMED(kFrameRate_Film24),
+    KIVMT_PY_NAMED(kFrameRate_23976),       KIVMT_PY_NAMED(kFrameRate_Film48),
+    KIVMT_PY_NAMED(kFrameRate_VideoPAL),    KIVMT_PY_NAMED(kFrameRate_VideoPAL_HD),
+    KIVMT_PY_NAMED(kFrameRate_VideoNTSC),   KIVMT_PY_NAMED(kFrameRate_VideoNTSC_HD),
+    KIVMT_PY_NAMED(kFrameRate_Video10),     KIVMT_PY_NAMED(kFrameRate_Video12),
+    KIVMT_PY_NAMED(kFrameRate_Video12_5),   KIVMT_PY_NAMED(kFrameRate_Video15),
+    KIVMT_PY_NAMED(kFrameRate_Video30),     KIVMT_PY_NAMED(kFrameRate_Video60),
+    KIVMT_PY_NAMED(kFrameRate_Video100),    KIVMT_PY_NAMED(kFrameRate_47952),
+    KIVMT_PY_NAMED(kFrameRate_Video72),     KIVMT_PY_NAMED(kFrameRate_Video96),
+    KIVMT_PY_NAMED(kFrameRate_Video11988),  KIVMT_PY_NAMED(kFrameRate_Video120),
+    KIVMT_PY_NAMED(kFrameRate_Video1000),   KIVMT_PY_NAMED(kFrameRate_Audio8000),
+    KIVMT_PY_NAMED(kFrameRate_Audio11025),  KIVMT_PY_NAMED(kFrameRate_Audio22050),
+    KIVMT_PY_NAMED(kFrameRate_Audio32000),  KIVMT_PY_NAMED(kFrameRate_Audio44100),
+    KIVMT_PY_NAMED(kFrameRate_Audio48000),  KIVMT_PY_NAMED(kFrameRate_Audio88200),
+    KIVMT_PY_NAMED(kFrameRate_Audio96000),  KIVMT_PY_NAMED(kFrameRate_Audio192000),
 };
 
-#define KIVMT_PY_RATE(inName) {#inName, inName}
-constexpr RateConstant kRateConstants[] = {
-    KIVMT_PY_RATE(kFrameRate_Zero),        KIVMT_PY_RATE(kFrameRate_Film24),
-    KIVMT_PY_RATE(kFrameRate_23976),       KIVMT_PY_RATE(kFrameRate_Film48),
-    KIVMT_PY_RATE(kFrameRate_VideoPAL),    KIVMT_PY_RATE(kFrameRate_VideoPAL_HD),
-    KIVMT_PY_RATE(kFrameRate_VideoNTSC),   KIVMT_PY_RATE(kFrameRate_VideoNTSC_HD),
-    KIVMT_PY_RATE(kFrameRate_Video10),     KIVMT_PY_RATE(kFrameRate_Video12),
-    KIVMT_PY_RATE(kFrameRate_Video12_5),   KIVMT_PY_RATE(kFrameRate_Video15),
-    KIVMT_PY_RATE(kFrameRate_Video30),     KIVMT_PY_RATE(kFrameRate_Video60),
-    KIVMT_PY_RATE(kFrameRate_Video100),    KIVMT_PY_RATE(kFrameRate_47952),
-    KIVMT_PY_RATE(kFrameRate_Video72),     KIVMT_PY_RATE(kFrameRate_Video96),
-    KIVMT_PY_RATE(kFrameRate_Video11988),  KIVMT_PY_RATE(kFrameRate_Video120),
-    KIVMT_PY_RATE(kFrameRate_Video1000),   KIVMT_PY_RATE(kFrameRate_Audio8000),
-    KIVMT_PY_RATE(kFrameRate_Audio11025),  KIVMT_PY_RATE(kFrameRate_Audio22050),
-    KIVMT_PY_RATE(kFrameRate_Audio32000),  KIVMT_PY_RATE(kFrameRate_Audio44100),
-    KIVMT_PY_RATE(kFrameRate_Audio48000),  KIVMT_PY_RATE(kFrameRate_Audio88200),
-    KIVMT_PY_RATE(kFrameRate_Audio96000),  KIVMT_PY_RATE(kFrameRate_Audio192000),
-};
-#undef KIVMT_PY_RATE
-
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kPulldownCadences[] = {
-    KIVMT_PY_MEMBER(kPulldownCadence_WSSWW), KIVMT_PY_MEMBER(kPulldownCadence_SSWWW),
-    KIVMT_PY_MEMBER(kPulldownCadence_SWWWS), KIVMT_PY_MEMBER(kPulldownCadence_WWWSS),
-    KIVMT_PY_MEMBER(kPulldownCadence_WWSSW), KIVMT_PY_MEMBER(kPulldownCadence_WWWSW),
-    KIVMT_PY_MEMBER(kPulldownCadence_WWSWW), KIVMT_PY_MEMBER(kPulldownCadence_WSWWW),
-    KIVMT_PY_MEMBER(kPulldownCadence_SWWWW), KIVMT_PY_MEMBER(kPulldownCadence_WWWWS),
+    KIVMT_PY_NAMED(kPulldownCadence_WSSWW), KIVMT_PY_NAMED(kPulldownCadence_SSWWW),
+    KIVMT_PY_NAMED(kPulldownCadence_SWWWS), KIVMT_PY_NAMED(kPulldownCadence_WWWSS),
+    KIVMT_PY_NAMED(kPulldownCadence_WWSSW), KIVMT_PY_NAMED(kPulldownCadence_WWWSW),
+    KIVMT_PY_NAMED(kPulldownCadence_WWSWW), KIVMT_PY_NAMED(kPulldownCadence_WSWWW),
+    KIVMT_PY_NAMED(kPulldownCadence_SWWWW), KIVMT_PY_NAMED(kPulldownCadence_WWWWS),
 };
 constexpr EnumMember kFrameRateParseErrors[] = {
-    KIVMT_PY_MEMBER(kFrameRateParseError_None),       KIVMT_PY_MEMBER(kFrameRateParseError_Empty),
-    KIVMT_PY_MEMBER(kFrameRateParseError_NotANumber), KIVMT_PY_MEMBER(kFrameRateParseError_UnknownName),
-    KIVMT_PY_MEMBER(kFrameRateParseError_Zero),       KIVMT_PY_MEMBER(kFrameRateParseError_Negative),
-    KIVMT_PY_MEMBER(kFrameRateParseError_ZeroDenominator), KIVMT_PY_MEMBER(kFrameRateParseError_NotExact),
-    KIVMT_PY_MEMBER(kFrameRateParseError_OutOfRange), KIVMT_PY_MEMBER(kFrameRateParseError_TrailingText),
+    KIVMT_PY_NAMED(kFrameRateParseError_None),       KIVMT_PY_NAMED(kFrameRateParseError_Empty),
+    KIVMT_PY_NAMED(kFrameRateParseError_NotANumber), KIVMT_PY_NAMED(kFrameRateParseError_UnknownName),
+    KIVMT_PY_NAMED(kFrameRateParseError_Zero),       KIVMT_PY_NAMED(kFrameRateParseError_Negative),
+    KIVMT_PY_NAMED(kFrameRateParseError_ZeroDenominator), KIVMT_PY_NAMED(kFrameRateParseError_NotExact),
+    KIVMT_PY_NAMED(kFrameRateParseError_OutOfRange), KIVMT_PY_NAMED(kFrameRateParseError_TrailingText),
 };
-#undef KIVMT_PY_MEMBER
 
 // The exception of ParseFrameRate (kept for the process).
 PyObject* gFrameRateError = nullptr;
@@ -290,16 +281,15 @@ void BindFrameRate(py::module_& m) {
         .def("__truediv__", [](FrameRate r, Int<int> n) { return r / static_cast<int>(n); }, py::is_operator())
         .def("__truediv__", [](FrameRate r, double x) { return r / x; }, py::is_operator());
 
-    for (const RateConstant& constant : kRateConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& constant : kRateConstants) Constant(m, constant.name, py::cast(constant.value));
 
     Def(m, "GetFrameRateRatio", &GetFrameRateRatio, py::arg("a"), py::arg("b"),
         "a's frames per second over b's; 0.0 when a's duration is 0.");
 }
 
 void BindRatesFromText(py::module_& m) {
-    DefineIntEnum(m, "FrameRateParseError", "Why parse_frame_rate refused a text: the code of a FrameRateError.",
-                  kFrameRateParseErrors, std::size(kFrameRateParseErrors), EnumClass<FrameRateParseError>::type,
-                  EnumClass<FrameRateParseError>::members);
+    DefineIntEnum<EnumClass<FrameRateParseError>>(m, "FrameRateParseError",
+        "Why parse_frame_rate refused a text: the code of a FrameRateError.", kFrameRateParseErrors);
     py::dict defaults;
     defaults["code"] = py::none();
     defaults["offset"] = 0;
@@ -329,18 +319,13 @@ void BindRatesFromText(py::module_& m) {
     Def(m, "FrameRateParseErrorMessage", &FrameRateParseErrorMessage, py::arg("error"),
         "The localized message of a FrameRateParseError; \"\" for FRAME_RATE_PARSE_ERROR_NONE and unknown values.");
 
-    py::object name = py::module_::import("collections").attr("namedtuple")(
-        "FrameRateName", py::make_tuple("name", "rate"), py::arg("module") = "kivmediatypes");
-    name.attr("__doc__") = "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).";
-    m.attr("FrameRateName") = name;
+    py::object name = DefineNamedTuple(m, "FrameRateName", py::make_tuple("name", "rate"),
+                                       "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).");
     Def(m, "FrameRateNames",
         [name] {
-            const auto names = FrameRateNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = name(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRate);
-            }
-            return all;
+            return RowsTuple(FrameRateNames(), [&](const FrameRateName& n) {
+                return name(py::str(n.mName.data(), n.mName.size()), n.mRate);
+            });
         },
         "The rate names of the library as FrameRateName(name, rate), slowest rate first, each rate's short name "
         "before its other names; each reads back through parse_frame_rate.");
@@ -381,9 +366,8 @@ void BindRatioTime(py::module_& m) {
 }
 
 void BindPulldown(py::module_& m) {
-    DefineIntEnum(m, "PulldownCadence", "The place of the split frames in each group of five video frames.",
-                  kPulldownCadences, std::size(kPulldownCadences), EnumClass<PulldownCadence>::type,
-                  EnumClass<PulldownCadence>::members);
+    DefineIntEnum<EnumClass<PulldownCadence>>(
+        m, "PulldownCadence", "The place of the split frames in each group of five video frames.", kPulldownCadences);
     Def(m, "MapPulldownFrameTo2997Frame",
         [](TickTime inFilmTime, FrameRate inVideoRate, PulldownCadence inCadence) {
             bool split = false;

@@ -11,47 +11,39 @@ using namespace kivmediatypes;
 
 namespace {
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kTimeDisplays[] = {
-    KIVMT_PY_MEMBER(kTimeDisplay_24Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_25Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_2997DropTimecode),    KIVMT_PY_MEMBER(kTimeDisplay_2997NonDropTimecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_30Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_50Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_5994DropTimecode),    KIVMT_PY_MEMBER(kTimeDisplay_5994NonDropTimecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_60Timecode),          KIVMT_PY_MEMBER(kTimeDisplay_Frames),
-    KIVMT_PY_MEMBER(kTimeDisplay_23976Timecode),       KIVMT_PY_MEMBER(kTimeDisplay_16mmFeetFrames),
-    KIVMT_PY_MEMBER(kTimeDisplay_35mmFeetFrames),      KIVMT_PY_MEMBER(kTimeDisplay_48Timecode),
-    KIVMT_PY_MEMBER(kTimeDisplay_AudioSamples),        KIVMT_PY_MEMBER(kTimeDisplay_Milliseconds),
-    KIVMT_PY_MEMBER(kTimeDisplay_FromFrameRate),
+    KIVMT_PY_NAMED(kTimeDisplay_24Timecode),          KIVMT_PY_NAMED(kTimeDisplay_25Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_2997DropTimecode),    KIVMT_PY_NAMED(kTimeDisplay_2997NonDropTimecode),
+    KIVMT_PY_NAMED(kTimeDisplay_30Timecode),          KIVMT_PY_NAMED(kTimeDisplay_50Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_5994DropTimecode),    KIVMT_PY_NAMED(kTimeDisplay_5994NonDropTimecode),
+    KIVMT_PY_NAMED(kTimeDisplay_60Timecode),          KIVMT_PY_NAMED(kTimeDisplay_Frames),
+    KIVMT_PY_NAMED(kTimeDisplay_23976Timecode),       KIVMT_PY_NAMED(kTimeDisplay_16mmFeetFrames),
+    KIVMT_PY_NAMED(kTimeDisplay_35mmFeetFrames),      KIVMT_PY_NAMED(kTimeDisplay_48Timecode),
+    KIVMT_PY_NAMED(kTimeDisplay_AudioSamples),        KIVMT_PY_NAMED(kTimeDisplay_Milliseconds),
+    KIVMT_PY_NAMED(kTimeDisplay_FromFrameRate),
 };
 constexpr EnumMember kTimecodeErrors[] = {
-    KIVMT_PY_MEMBER(kTimecodeError_None),              KIVMT_PY_MEMBER(kTimecodeError_Empty),
-    KIVMT_PY_MEMBER(kTimecodeError_Character),         KIVMT_PY_MEMBER(kTimecodeError_TooManyFields),
-    KIVMT_PY_MEMBER(kTimecodeError_TooFewFields),      KIVMT_PY_MEMBER(kTimecodeError_FramesOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_SecondsOutOfRange), KIVMT_PY_MEMBER(kTimecodeError_MinutesOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_HoursOutOfRange),   KIVMT_PY_MEMBER(kTimecodeError_DroppedLabel),
-    KIVMT_PY_MEMBER(kTimecodeError_Separator),         KIVMT_PY_MEMBER(kTimecodeError_Sign),
-    KIVMT_PY_MEMBER(kTimecodeError_NumberTooLarge),    KIVMT_PY_MEMBER(kTimecodeError_TimeOutOfRange),
-    KIVMT_PY_MEMBER(kTimecodeError_NoRate),
+    KIVMT_PY_NAMED(kTimecodeError_None),              KIVMT_PY_NAMED(kTimecodeError_Empty),
+    KIVMT_PY_NAMED(kTimecodeError_Character),         KIVMT_PY_NAMED(kTimecodeError_TooManyFields),
+    KIVMT_PY_NAMED(kTimecodeError_TooFewFields),      KIVMT_PY_NAMED(kTimecodeError_FramesOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_SecondsOutOfRange), KIVMT_PY_NAMED(kTimecodeError_MinutesOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_HoursOutOfRange),   KIVMT_PY_NAMED(kTimecodeError_DroppedLabel),
+    KIVMT_PY_NAMED(kTimecodeError_Separator),         KIVMT_PY_NAMED(kTimecodeError_Sign),
+    KIVMT_PY_NAMED(kTimecodeError_NumberTooLarge),    KIVMT_PY_NAMED(kTimecodeError_TimeOutOfRange),
+    KIVMT_PY_NAMED(kTimecodeError_NoRate),
 };
-#undef KIVMT_PY_MEMBER
 
-struct FormatConstant {
-    const char* name;
-    TimecodeFormat value;
+constexpr NamedConstant<TimecodeFormat> kFormatConstants[] = {
+    KIVMT_PY_NAMED(kTimecodeFormat_23976),       KIVMT_PY_NAMED(kTimecodeFormat_24),
+    KIVMT_PY_NAMED(kTimecodeFormat_25),          KIVMT_PY_NAMED(kTimecodeFormat_2997Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_2997NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_30),
+    KIVMT_PY_NAMED(kTimecodeFormat_47952),       KIVMT_PY_NAMED(kTimecodeFormat_48),
+    KIVMT_PY_NAMED(kTimecodeFormat_50),          KIVMT_PY_NAMED(kTimecodeFormat_5994Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_5994NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_60),
+    KIVMT_PY_NAMED(kTimecodeFormat_72),          KIVMT_PY_NAMED(kTimecodeFormat_96),
+    KIVMT_PY_NAMED(kTimecodeFormat_100),         KIVMT_PY_NAMED(kTimecodeFormat_11988Drop),
+    KIVMT_PY_NAMED(kTimecodeFormat_11988NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_120),
 };
-#define KIVMT_PY_FORMAT(inName) {#inName, inName}
-constexpr FormatConstant kFormatConstants[] = {
-    KIVMT_PY_FORMAT(kTimecodeFormat_23976),       KIVMT_PY_FORMAT(kTimecodeFormat_24),
-    KIVMT_PY_FORMAT(kTimecodeFormat_25),          KIVMT_PY_FORMAT(kTimecodeFormat_2997Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_2997NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_30),
-    KIVMT_PY_FORMAT(kTimecodeFormat_47952),       KIVMT_PY_FORMAT(kTimecodeFormat_48),
-    KIVMT_PY_FORMAT(kTimecodeFormat_50),          KIVMT_PY_FORMAT(kTimecodeFormat_5994Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_5994NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_60),
-    KIVMT_PY_FORMAT(kTimecodeFormat_72),          KIVMT_PY_FORMAT(kTimecodeFormat_96),
-    KIVMT_PY_FORMAT(kTimecodeFormat_100),         KIVMT_PY_FORMAT(kTimecodeFormat_11988Drop),
-    KIVMT_PY_FORMAT(kTimecodeFormat_11988NonDrop), KIVMT_PY_FORMAT(kTimecodeFormat_120),
-};
-#undef KIVMT_PY_FORMAT
 
 using Flags = Int<std::uint32_t>;
 const Flags kNoFlags{0};
@@ -132,7 +124,7 @@ void BindTimecodeFormat(py::module_& m) {
         .def("__eq__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return a == b; }, py::is_operator())
         .def("__ne__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return !(a == b); }, py::is_operator());
 
-    for (const FormatConstant& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
 
     Def(m, "IsTimecodeFormatUsable", [](const TimecodeFormat& f) { return IsTimecodeFormatUsable(f); }, py::arg("format"),
         "A format the functions can count in: a positive rate, at least one label a second, fewer dropped "
@@ -158,9 +150,8 @@ void BindTimecodeFormat(py::module_& m) {
 }  // namespace
 
 void BindTimecode(py::module_& m) {
-    DefineIntEnum(m, "TimeDisplay", "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.",
-                  kTimeDisplays, std::size(kTimeDisplays), EnumClass<TimeDisplay>::type,
-                  EnumClass<TimeDisplay>::members);
+    DefineIntEnum<EnumClass<TimeDisplay>>(m, "TimeDisplay",
+        "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.", kTimeDisplays);
     BindTimecodeFormat(m);
 
     Def(m, "GetFrameRateForTimeDisplay", &GetFrameRateForTimeDisplay, py::arg("mode"), py::arg("rate"),
@@ -178,10 +169,8 @@ void BindTimecode(py::module_& m) {
         "True for audio samples and milliseconds.");
 
     // The fields of a time, by name and as a tuple.
-    py::object hmsf = py::module_::import("collections").attr("namedtuple")(
-        "HMSF", py::make_tuple("hours", "minutes", "seconds", "frames", "negative"), py::arg("module") = "kivmediatypes");
-    hmsf.attr("__doc__") = "The fields of a time: hours, minutes, seconds, frames and its sign.";
-    m.attr("HMSF") = hmsf;
+    py::object hmsf = DefineNamedTuple(m, "HMSF", py::make_tuple("hours", "minutes", "seconds", "frames", "negative"),
+                                       "The fields of a time: hours, minutes, seconds, frames and its sign.");
     Def(m, "TimeToHMSF",
         [hmsf](TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
             std::uint32_t hours = 0, minutes = 0, seconds = 0;
@@ -283,11 +272,10 @@ void BindTimecode(py::module_& m) {
         py::arg("duration"), py::arg("format"), "A signed duration in a format, without the 24-hour wrap.");
 
     // The strict parser.
-    DefineIntEnum(m, "TimecodeErrorCode",
-                  "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
-                  "enumeration has another name here, so that the exception can be TimecodeError).",
-                  kTimecodeErrors, std::size(kTimecodeErrors), EnumClass<TimecodeError>::type,
-                  EnumClass<TimecodeError>::members);
+    DefineIntEnum<EnumClass<TimecodeError>>(m, "TimecodeErrorCode",
+        "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
+        "enumeration has another name here, so that the exception can be TimecodeError).",
+        kTimecodeErrors);
     py::dict defaults;
     defaults["code"] = py::none();
     defaults["offset"] = 0;
@@ -303,10 +291,8 @@ void BindTimecode(py::module_& m) {
         "out of range must stay below, else None; label is the label of the frame a skipped drop-frame label "
         "names (\"00;01;00;02\" for \"00:01:00;00\"), else None. A ValueError.",
         PyExc_ValueError, defaults);
-    py::object result = py::module_::import("collections").attr("namedtuple")(
-        "TimecodeParseResult", py::make_tuple("time", "frame"), py::arg("module") = "kivmediatypes");
-    result.attr("__doc__") = "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).";
-    m.attr("TimecodeParseResult") = result;
+    py::object result = DefineNamedTuple(m, "TimecodeParseResult", py::make_tuple("time", "frame"),
+                                         "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).");
     gParseResult = result.release().ptr();
 
     for (const auto& [name, value] : {std::pair{"kTimecodeParse_Sign", kTimecodeParse_Sign},
@@ -332,28 +318,20 @@ void BindTimecode(py::module_& m) {
         "Reads text exactly as the format writes it, or raises TimecodeError.");
 
     // The names users type.
-    py::object modeName = py::module_::import("collections").attr("namedtuple")(
-        "TimeDisplayName", py::make_tuple("name", "mode"), py::arg("module") = "kivmediatypes");
-    modeName.attr("__doc__") = "A name users type for a display mode.";
-    m.attr("TimeDisplayName") = modeName;
-    py::object formatName = py::module_::import("collections").attr("namedtuple")(
-        "TimecodeFormatName", py::make_tuple("name", "format"), py::arg("module") = "kivmediatypes");
-    formatName.attr("__doc__") = "A name users type for a timecode format.";
-    m.attr("TimecodeFormatName") = formatName;
+    py::object modeName = DefineNamedTuple(m, "TimeDisplayName", py::make_tuple("name", "mode"),
+                                           "A name users type for a display mode.");
+    py::object formatName = DefineNamedTuple(m, "TimecodeFormatName", py::make_tuple("name", "format"),
+                                             "A name users type for a timecode format.");
     Def(m, "TimeDisplayNames",
         [modeName] {
-            const auto names = TimeDisplayNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) all[i] = modeName(names[i].mName, names[i].mMode);
-            return all;
+            return RowsTuple(TimeDisplayNames(), [&](const TimeDisplayName& n) { return modeName(n.mName, n.mMode); });
         },
         "Every name of every mode, as TimeDisplayName(name, mode); a mode's first name is its short name.");
     Def(m, "TimecodeFormatNames",
         [formatName] {
-            const auto names = TimecodeFormatNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) all[i] = formatName(names[i].mName, names[i].mFormat);
-            return all;
+            return RowsTuple(TimecodeFormatNames(), [&](const TimecodeFormatName& n) {
+                return formatName(n.mName, n.mFormat);
+            });
         },
         "Every name of every named format, as TimecodeFormatName(name, format); the first is the short name.");
     Def(m, "GetTimeDisplayName", [](TimeDisplay inMode) { return std::string(GetTimeDisplayName(inMode)); },

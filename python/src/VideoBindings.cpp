@@ -40,49 +40,47 @@ PixelFormatVector ToFormats(const py::iterable& inFormats) {
     return formats;
 }
 
-#define KIVMT_PY_MEMBER(inName) {#inName, inName}
 constexpr EnumMember kRenderQualities[] = {
-    KIVMT_PY_MEMBER(kRenderQuality_Draft), KIVMT_PY_MEMBER(kRenderQuality_Low), KIVMT_PY_MEMBER(kRenderQuality_Medium),
-    KIVMT_PY_MEMBER(kRenderQuality_High),  KIVMT_PY_MEMBER(kRenderQuality_Max),
+    KIVMT_PY_NAMED(kRenderQuality_Draft), KIVMT_PY_NAMED(kRenderQuality_Low), KIVMT_PY_NAMED(kRenderQuality_Medium),
+    KIVMT_PY_NAMED(kRenderQuality_High),  KIVMT_PY_NAMED(kRenderQuality_Max),
 };
 constexpr EnumMember kValidities[] = {
-    KIVMT_PY_MEMBER(kPixelFormatValidity_Invalid), KIVMT_PY_MEMBER(kPixelFormatValidity_Concrete),
-    KIVMT_PY_MEMBER(kPixelFormatValidity_Any),
+    KIVMT_PY_NAMED(kPixelFormatValidity_Invalid), KIVMT_PY_NAMED(kPixelFormatValidity_Concrete),
+    KIVMT_PY_NAMED(kPixelFormatValidity_Any),
 };
 constexpr EnumMember kDepths[] = {
-    KIVMT_PY_MEMBER(kPixelFormatDepth_8),  KIVMT_PY_MEMBER(kPixelFormatDepth_10), KIVMT_PY_MEMBER(kPixelFormatDepth_15),
-    KIVMT_PY_MEMBER(kPixelFormatDepth_16), KIVMT_PY_MEMBER(kPixelFormatDepth_24), KIVMT_PY_MEMBER(kPixelFormatDepth_32),
+    KIVMT_PY_NAMED(kPixelFormatDepth_8),  KIVMT_PY_NAMED(kPixelFormatDepth_10), KIVMT_PY_NAMED(kPixelFormatDepth_15),
+    KIVMT_PY_NAMED(kPixelFormatDepth_16), KIVMT_PY_NAMED(kPixelFormatDepth_24), KIVMT_PY_NAMED(kPixelFormatDepth_32),
 };
 constexpr EnumMember kAlphas[] = {
-    KIVMT_PY_MEMBER(kPixelFormatAlpha_None),          KIVMT_PY_MEMBER(kPixelFormatAlpha_Straight),
-    KIVMT_PY_MEMBER(kPixelFormatAlpha_Premultiplied), KIVMT_PY_MEMBER(kPixelFormatAlpha_Ignored),
+    KIVMT_PY_NAMED(kPixelFormatAlpha_None),          KIVMT_PY_NAMED(kPixelFormatAlpha_Straight),
+    KIVMT_PY_NAMED(kPixelFormatAlpha_Premultiplied), KIVMT_PY_NAMED(kPixelFormatAlpha_Ignored),
 };
 constexpr EnumMember kSamplings[] = {
-    KIVMT_PY_MEMBER(kPixelFormatSampling_4444), KIVMT_PY_MEMBER(kPixelFormatSampling_422),
-    KIVMT_PY_MEMBER(kPixelFormatSampling_DV),   KIVMT_PY_MEMBER(kPixelFormatSampling_420Planar),
+    KIVMT_PY_NAMED(kPixelFormatSampling_4444), KIVMT_PY_NAMED(kPixelFormatSampling_422),
+    KIVMT_PY_NAMED(kPixelFormatSampling_DV),   KIVMT_PY_NAMED(kPixelFormatSampling_420Planar),
 };
 constexpr EnumMember kFixedFormats[] = {
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_None),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV25),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV25),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_720p),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_720p),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV100_1080i),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV100_1080i),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_NTSCDV50),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_PALDV50),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FieldPlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG2FramePlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FieldPlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_MPEG4FramePlanar),
-    KIVMT_PY_MEMBER(kPixelFormatFixedFormat_UnknownCompressed),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_None),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV25),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV25),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV100_720p),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV100_720p),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV100_1080i),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV100_1080i),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_NTSCDV50),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_PALDV50),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG2FieldPlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG2FramePlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG4FieldPlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_MPEG4FramePlanar),
+    KIVMT_PY_NAMED(kPixelFormatFixedFormat_UnknownCompressed),
 };
 constexpr EnumMember kFixedKinds[] = {
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Uncompressed), KIVMT_PY_MEMBER(kPixelFormatFixedKind_DV),
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Planar420),    KIVMT_PY_MEMBER(kPixelFormatFixedKind_Unused),
-    KIVMT_PY_MEMBER(kPixelFormatFixedKind_UnknownCompressed),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_Uncompressed), KIVMT_PY_NAMED(kPixelFormatFixedKind_DV),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_Planar420),    KIVMT_PY_NAMED(kPixelFormatFixedKind_Unused),
+    KIVMT_PY_NAMED(kPixelFormatFixedKind_UnknownCompressed),
 };
-#undef KIVMT_PY_MEMBER
 
 // The enumerations of property values with no caster of their own: their classes only.
 template <int N>
@@ -91,22 +89,16 @@ struct PropertyValues {
     static inline PyObject* members = nullptr;
 };
 
-struct RatioConstant {
-    const char* name;
-    PixelAspectRatio value;
+constexpr NamedConstant<PixelAspectRatio> kRatioConstants[] = {
+    KIVMT_PY_NAMED(kPixelAspectRatio_Unknown),           KIVMT_PY_NAMED(kPixelAspectRatio_Any),
+    KIVMT_PY_NAMED(kPixelAspectRatio_Square),            KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSC),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSCWide),        KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVPALWide),         KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSC_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVNTSCWide_Incorrect), KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVPAL_TooPrecise),  KIVMT_PY_NAMED(kPixelAspectRatio_DVPALWide_Incorrect),
+    KIVMT_PY_NAMED(kPixelAspectRatio_Anamorphic),        KIVMT_PY_NAMED(kPixelAspectRatio_HDAnamorphic1080),
+    KIVMT_PY_NAMED(kPixelAspectRatio_DVCProHD),
 };
-#define KIVMT_PY_RATIO(inName) {#inName, inName}
-constexpr RatioConstant kRatioConstants[] = {
-    KIVMT_PY_RATIO(kPixelAspectRatio_Unknown),           KIVMT_PY_RATIO(kPixelAspectRatio_Any),
-    KIVMT_PY_RATIO(kPixelAspectRatio_Square),            KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSC),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSCWide),        KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVPALWide),         KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSC_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVNTSCWide_Incorrect), KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVPAL_TooPrecise),  KIVMT_PY_RATIO(kPixelAspectRatio_DVPALWide_Incorrect),
-    KIVMT_PY_RATIO(kPixelAspectRatio_Anamorphic),        KIVMT_PY_RATIO(kPixelAspectRatio_HDAnamorphic1080),
-    KIVMT_PY_RATIO(kPixelAspectRatio_DVCProHD),
-};
-#undef KIVMT_PY_RATIO
 
 // The named bit fields of PixelFormatProperties: Python name, width, getter and setter.
 struct PropertyField {
@@ -160,19 +152,14 @@ void BindPixelAspectRatio(py::module_& m) {
         .def("__ge__", [](const PixelAspectRatio& a, const PixelAspectRatio& b) { return a >= b; }, py::is_operator());
     type.attr("__hash__") = py::none();
 
-    for (const RatioConstant& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
-    py::object ratioName = py::module_::import("collections").attr("namedtuple")(
-        "PixelAspectRatioName", py::make_tuple("name", "ratio"), py::arg("module") = "kivmediatypes");
-    ratioName.attr("__doc__") = "A name people type for a standard pixel aspect ratio (lower-case ASCII).";
-    m.attr("PixelAspectRatioName") = ratioName;
+    for (const auto& constant : kRatioConstants) Constant(m, constant.name, py::cast(constant.value));
+    py::object ratioName = DefineNamedTuple(m, "PixelAspectRatioName", py::make_tuple("name", "ratio"),
+                                            "A name people type for a standard pixel aspect ratio (lower-case ASCII).");
     Def(m, "PixelAspectRatioNames",
         [ratioName] {
-            const auto names = PixelAspectRatioNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = ratioName(py::str(names[i].mName.data(), names[i].mName.size()), names[i].mRatio);
-            }
-            return all;
+            return RowsTuple(PixelAspectRatioNames(), [&](const PixelAspectRatioName& n) {
+                return ratioName(py::str(n.mName.data(), n.mName.size()), n.mRatio);
+            });
         },
         "The standard ratios as PixelAspectRatioName(name, ratio): (\"square\", 1/1), (\"dvntsc\", 10/11), …, "
         "then \"unknown\" and \"any\".");
@@ -277,26 +264,25 @@ void BindPixelFormat(py::module_& m) {
         .def("__ne__", [](const PixelFormat& a, const PixelFormat& b) { return a != b; }, py::is_operator());
 
     // The values of the property fields by name. The fields themselves stay plain ints.
-    DefineIntEnum(m, "PixelFormatValidity", "The values of PixelFormatProperties.validity (3 is not used).", kValidities,
-                  std::size(kValidities), PropertyValues<0>::type, PropertyValues<0>::members);
-    DefineIntEnum(m, "PixelFormatDepth", "The values of PixelFormatProperties.depth (6 and 7 are invalid depths).",
-                  kDepths, std::size(kDepths), PropertyValues<1>::type, PropertyValues<1>::members);
-    DefineIntEnum(m, "PixelFormatAlpha", "The values of PixelFormatProperties.alpha (4 to 7 are not used).", kAlphas,
-                  std::size(kAlphas), PropertyValues<2>::type, PropertyValues<2>::members);
-    DefineIntEnum(m, "PixelFormatSampling", "The values of PixelFormatProperties.sampling.", kSamplings,
-                  std::size(kSamplings), PropertyValues<3>::type, PropertyValues<3>::members);
-    DefineIntEnum(m, "PixelFormatFixedFormat", "The values of PixelFormatProperties.fixed_format (13 and 14 are not used).",
-                  kFixedFormats, std::size(kFixedFormats), PropertyValues<4>::type, PropertyValues<4>::members);
-    DefineIntEnum(m, "PixelFormatFixedKind", "What a fixed-format code stands for, as classify_fixed_format says.",
-                  kFixedKinds, std::size(kFixedKinds), EnumClass<PixelFormatFixedKind>::type,
-                  EnumClass<PixelFormatFixedKind>::members);
+    DefineIntEnum<PropertyValues<0>>(
+        m, "PixelFormatValidity", "The values of PixelFormatProperties.validity (3 is not used).", kValidities);
+    DefineIntEnum<PropertyValues<1>>(
+        m, "PixelFormatDepth", "The values of PixelFormatProperties.depth (6 and 7 are invalid depths).", kDepths);
+    DefineIntEnum<PropertyValues<2>>(
+        m, "PixelFormatAlpha", "The values of PixelFormatProperties.alpha (4 to 7 are not used).", kAlphas);
+    DefineIntEnum<PropertyValues<3>>(
+        m, "PixelFormatSampling", "The values of PixelFormatProperties.sampling.", kSamplings);
+    DefineIntEnum<PropertyValues<4>>(m, "PixelFormatFixedFormat",
+        "The values of PixelFormatProperties.fixed_format (13 and 14 are not used).", kFixedFormats);
+    DefineIntEnum<EnumClass<PixelFormatFixedKind>>(
+        m, "PixelFormatFixedKind", "What a fixed-format code stands for, as classify_fixed_format says.", kFixedKinds);
     Def(m, "ClassifyFixedFormat", [](Int<std::uint32_t> inFixedFormat) { return ClassifyFixedFormat(inFixedFormat); },
         py::arg("fixed_format"),
         "What a fixed-format code stands for: PIXEL_FORMAT_FIXED_KIND_DV for codes 1 to 8, _PLANAR_420 for 9 to 12, "
         "_UNKNOWN_COMPRESSED for 15, _UNUSED for 13, 14 and above 15, _UNCOMPRESSED for 0.");
 
-    DefineIntEnum(m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities,
-                  std::size(kRenderQualities), EnumClass<RenderQuality>::type, EnumClass<RenderQuality>::members);
+    DefineIntEnum<EnumClass<RenderQuality>>(
+        m, "RenderQuality", "Quality levels of the selection rules.", kRenderQualities);
 
     Constant(m, "kPixelFormatFourCC_Any", py::int_(kPixelFormatFourCC_Any));
     Constant(m, "kPixelFormatFourCC_Invalid", py::int_(kPixelFormatFourCC_Invalid));
@@ -317,33 +303,23 @@ void BindPixelFormat(py::module_& m) {
             return all;
         },
         "The 74 known formats in table order (AllPixelFormatsBegin to AllPixelFormatsEnd in C++).");
-    py::object formatName = py::module_::import("collections").attr("namedtuple")(
-        "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"), py::arg("module") = "kivmediatypes");
-    formatName.attr("__doc__") = "The names of a known format: its constant's suffix and its FourCC's text.";
-    m.attr("KnownPixelFormatName") = formatName;
+    py::object formatName = DefineNamedTuple(m, "KnownPixelFormatName", py::make_tuple("name", "four_cc_text", "format"),
+                                             "The names of a known format: its constant's suffix and its FourCC's text.");
     Def(m, "KnownPixelFormatNames",
         [formatName] {
-            const auto names = KnownPixelFormatNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = formatName(py::str(names[i].mName.data(), names[i].mName.size()),
-                                    py::str(names[i].mFourCCText.data(), names[i].mFourCCText.size()), names[i].mFormat);
-            }
-            return all;
+            return RowsTuple(KnownPixelFormatNames(), [&](const KnownPixelFormatName& n) {
+                return formatName(py::str(n.mName.data(), n.mName.size()),
+                                  py::str(n.mFourCCText.data(), n.mFourCCText.size()), n.mFormat);
+            });
         },
         "Every known format in table order as KnownPixelFormatName(name, four_cc_text, format): (\"BGRA_4444_8u\", \"bgra\", …).");
-    py::object qualityName = py::module_::import("collections").attr("namedtuple")(
-        "RenderQualityName", py::make_tuple("name", "quality"), py::arg("module") = "kivmediatypes");
-    qualityName.attr("__doc__") = "A name people type for a render quality (lower-case ASCII).";
-    m.attr("RenderQualityName") = qualityName;
+    py::object qualityName = DefineNamedTuple(m, "RenderQualityName", py::make_tuple("name", "quality"),
+                                              "A name people type for a render quality (lower-case ASCII).");
     Def(m, "RenderQualityNames",
         [qualityName] {
-            const auto names = RenderQualityNames();
-            py::tuple all(names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                all[i] = qualityName(py::str(names[i].mName.data(), names[i].mName.size()), EnumObject(names[i].mQuality));
-            }
-            return all;
+            return RowsTuple(RenderQualityNames(), [&](const RenderQualityName& n) {
+                return qualityName(py::str(n.mName.data(), n.mName.size()), EnumObject(n.mQuality));
+            });
         },
         "The qualities as RenderQualityName(name, quality), from (\"draft\", RENDER_QUALITY_DRAFT) to (\"max\", RENDER_QUALITY_MAX).");
     Def(m, "GuessNameForProperties",

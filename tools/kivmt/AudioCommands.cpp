@@ -41,11 +41,11 @@ std::string ChannelName(const AudioChannelLayout& inLayout, std::size_t inIndex)
 std::string LayoutLine(const AudioChannelLayout& inLayout, const std::string& inName) {
     std::string text = inLayout.empty() ? "(no channels)" : Join(inLayout, " ");
     if (!inName.empty()) text += " (" + inName + ")";
-    return text + ": " + ToUTF8(AudioChannelLayoutDescription(inLayout));
+    return text + ": " + AudioChannelLayoutDescriptionUTF8(inLayout);
 }
 
 std::string JsonDescription(const AudioChannelLayout& inLayout) {
-    return JsonString(ToUTF8(AudioChannelLayoutDescription(inLayout)));
+    return JsonString(AudioChannelLayoutDescriptionUTF8(inLayout));
 }
 
 // The source and destination fields of a mix or remap record: JSON lists of abbreviations, or in a
@@ -57,8 +57,8 @@ Record LayoutsRecord(const Args& inArgs, const AudioChannelLayout& inSource, con
     } else {
         record.Text("source", Join(inSource, ",")).Text("destination", Join(inDestination, ","));
     }
-    record.Text("source-description", ToUTF8(AudioChannelLayoutDescription(inSource)))
-        .Text("destination-description", ToUTF8(AudioChannelLayoutDescription(inDestination)));
+    record.Text("source-description", AudioChannelLayoutDescriptionUTF8(inSource))
+        .Text("destination-description", AudioChannelLayoutDescriptionUTF8(inDestination));
     return record;
 }
 
@@ -110,7 +110,7 @@ int RunLayouts(const Args& inArgs) {
         const AudioChannelLayout layout = entry.create();
         std::string count = std::to_string(layout.size());
         std::cout << Padded(entry.name, width + 2) << std::string(2 - std::min<std::size_t>(2, count.size()), ' ') << count
-                  << "  " << Padded(Join(layout, ","), labelsWidth + 2) << ToUTF8(AudioChannelLayoutDescription(layout))
+                  << "  " << Padded(Join(layout, ","), labelsWidth + 2) << AudioChannelLayoutDescriptionUTF8(layout)
                   << '\n';
     }
     return 0;

@@ -77,7 +77,7 @@ void DescribeFormat(const Args& inArgs, std::string_view inValue, Record& ioReco
         .Text("fourcc", FourCCText(format.mFourCC))
         .Text("value", Hex(format.mFourCC, 8))
         .Text("properties", Hex(format.mProperties.GetWord(), 5))
-        .Text("description", ToUTF8(PixelFormatDescription(format)));
+        .Text("description", PixelFormatDescriptionUTF8(format));
 }
 
 void DescribeLayout(std::string_view inValue, Record& ioRecord) {
@@ -85,8 +85,8 @@ void DescribeLayout(std::string_view inValue, Record& ioRecord) {
     const AudioChannelLayout layout = ParseLayout(inValue, name);
     ioRecord.Text("layout", name.empty() ? Join(layout, ",") : name)
         .Number("channels", static_cast<std::int64_t>(layout.size()))
-        .Text("description", ToUTF8(AudioChannelLayoutDescription(layout)))
-        .Text("unlocalized", ToUTF8(AudioChannelLayoutDescriptionUnlocalized(layout)));
+        .Text("description", AudioChannelLayoutDescriptionUTF8(layout))
+        .Text("unlocalized", AudioChannelLayoutDescriptionUnlocalizedUTF8(layout));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ int RunDescribe(const Args& inArgs) {
         }
         record.Number("streams", static_cast<std::int64_t>(configuration.size()))
             .Text("layouts", streams)
-            .Text("description", ToUTF8(AudioChannelConfigurationDescription(configuration)));
+            .Text("description", AudioChannelConfigurationDescriptionUTF8(configuration));
         Emit(inArgs, record);
         return 0;
     }
@@ -122,12 +122,12 @@ int RunDescribe(const Args& inArgs) {
         const FrameRate rate = ParseRate(value);
         record.Number("ticks-per-frame", rate.GetTicksPerFrame())
             .Text("text", RateText(rate))
-            .Text("description", ToUTF8(FrameRateDescription(rate)));
+            .Text("description", FrameRateDescriptionUTF8(rate));
     } else if (kind == "par") {
         const PixelAspectRatio ratio = ParseRatio(value);
         record.Text("ratio", RatioPair(ratio))
-            .Text("text", ToUTF8(ratio.GetDisplayString()))
-            .Text("description", ToUTF8(PixelAspectRatioDescription(ratio)));
+            .Text("text", ratio.GetDisplayStringUTF8())
+            .Text("description", PixelAspectRatioDescriptionUTF8(ratio));
     } else if (kind == "size") {
         const kivcore::geom::RectT<int> size = ParseSize(value);
         const auto parText = inArgs.Option("par");
@@ -135,23 +135,23 @@ int RunDescribe(const Args& inArgs) {
         record.Number("width", std::int64_t{size.width})
             .Number("height", std::int64_t{size.height})
             .Text("par", parText ? RatioPair(ratio) : "none")
-            .Text("description", ToUTF8(VideoFrameSizeDescription(size, ratio)));
+            .Text("description", VideoFrameSizeDescriptionUTF8(size, ratio));
     } else if (kind == "mode") {
         const TimeDisplay mode = ParseMode(value);
-        record.Text("mode", ModeText(mode)).Text("description", ToUTF8(TimeDisplayDescription(mode)));
+        record.Text("mode", ModeText(mode)).Text("description", TimeDisplayDescriptionUTF8(mode));
     } else if (kind == "field") {
         const FieldType field = ParseFieldType(value);
-        record.Number("field", std::int64_t{field}).Text("description", ToUTF8(FieldTypeDescription(field)));
+        record.Number("field", std::int64_t{field}).Text("description", FieldTypeDescriptionUTF8(field));
     } else if (kind == "quality") {
         const RenderQuality quality = ParseQuality(value);
-        record.Number("quality", std::int64_t{quality}).Text("description", ToUTF8(RenderQualityDescription(quality)));
+        record.Number("quality", std::int64_t{quality}).Text("description", RenderQualityDescriptionUTF8(quality));
     } else if (kind == "label") {
         const AudioChannelLabel label = ParseLabel(value);
         record.Number("label", std::int64_t{label})
-            .Text("abbreviation", ToUTF8(AudioChannelLabelAbbreviations(label)))
-            .Text("unlocalized", ToUTF8(AudioChannelLabelAbbreviationsUnlocalized(label)))
-            .Text("description", ToUTF8(AudioChannelLabelDescription(label, false)))
-            .Text("mnemonic", ToUTF8(AudioChannelLabelDescription(label, true)));
+            .Text("abbreviation", AudioChannelLabelAbbreviationsUTF8(label))
+            .Text("unlocalized", AudioChannelLabelAbbreviationsUnlocalizedUTF8(label))
+            .Text("description", AudioChannelLabelDescriptionUTF8(label, false))
+            .Text("mnemonic", AudioChannelLabelDescriptionUTF8(label, true));
     } else if (kind == "layout") {
         DescribeLayout(value, record);
     } else {

@@ -124,16 +124,6 @@ std::string ShortestText(double inValue) {
     return std::string(buffer, result.ptr);
 }
 
-std::string ToUTF8(const kivcore::UTF16String& inText) {
-    const kivcore::UTF8String text = kivcore::utility::UTF16to8(inText);
-    return std::string(text.data(), text.size());
-}
-
-kivcore::UTF16String ToUTF16(std::string_view inText) {
-    return kivcore::utility::UTF8to16(inText.data(), inText.size());
-}
-
-
 std::string JsonString(std::string_view inText) {
     std::string out = "\"";
     for (const char c : inText) {

@@ -3,8 +3,6 @@
 
 #include "Args.h"
 
-#include <kivcore/Strings.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,8 +37,6 @@ std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t i
 // notation only below 1e-4 and from 1e17 on.
 std::string ShortestText(double inValue);
 
-std::string ToUTF8(const kivcore::UTF16String& inText);
-kivcore::UTF16String ToUTF16(std::string_view inText);
 // inText as a JSON string literal.
 std::string JsonString(std::string_view inText);
 

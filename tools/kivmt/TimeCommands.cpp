@@ -22,7 +22,7 @@ int RunTime(const Args& inArgs) {
         ceil.AlignToFrameCeil(r);
         nearest.AlignToNearestFrame(r);
         record.Text("rate", RateText(r))
-            .Text("rate-description", ToUTF8(kivmediatypes::FrameRateDescription(r)))
+            .Text("rate-description", kivmediatypes::FrameRateDescriptionUTF8(r))
             .Number("frame", time.ToFrame64(r))
             .Number("aligned", floor.GetTicks())
             .Number("aligned-ceil", ceil.GetTicks())
@@ -64,16 +64,13 @@ int RunRate(const Args& inArgs) {
     const double fps = rate.GetTicksPerFrame() == 0 ? 0.0 : rate.GetFramesPerSecond();
     // The exact frames per second; a zero duration has none.
     std::string ratio = "none";
-    if (rate.GetTicksPerFrame() != 0) {
-        const kivmediatypes::RatioTime r = kivmediatypes::FrameRateToRatio(rate);
-        ratio = std::to_string(r.numerator()) + "/" + std::to_string(r.denominator());
-    }
+    if (rate.GetTicksPerFrame() != 0) ratio = RatioText(kivmediatypes::FrameRateToRatio(rate));
     Record record;
     record.Number("ticks-per-frame", rate.GetTicksPerFrame())
         .Number("fps", fps)
         .Text("ratio", ratio)
         .Text("text", RateText(rate))
-        .Text("description", ToUTF8(kivmediatypes::FrameRateDescription(rate)))
+        .Text("description", kivmediatypes::FrameRateDescriptionUTF8(rate))
         .Text("name", std::string(kivmediatypes::FrameRateShortName(rate)));
     Emit(inArgs, record);
     return 0;

@@ -1,5 +1,5 @@
 // Rates: every rate kivmt takes goes through the library's parser, and every rate name it shows is
-// one of the library's.
+// one of the library's; rational times as numerator/denominator.
 #include "TimeValues.h"
 
 #include <sstream>
@@ -29,6 +29,10 @@ std::string RateText(const kivmediatypes::FrameRate& inRate) {
     std::ostringstream out;
     out << inRate;
     return out.str();
+}
+
+std::string RatioText(const kivmediatypes::RatioTime& inRatio) {
+    return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
 }
 
 }  // namespace kivmt

@@ -1,9 +1,10 @@
-// The values of kivmt's time verbs: rates, read and named by the library.
+// The values of kivmt's time verbs: rates, read and named by the library, and rational times as text.
 #pragma once
 
 #include "Args.h"
 
 #include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/RatioTime.h>
 
 #include <string>
 #include <string_view>
@@ -18,5 +19,7 @@ std::string RateNames();
 
 // The text of a rate ("29.97").
 std::string RateText(const kivmediatypes::FrameRate& inRate);
+// The text of a rational time, numerator over denominator ("30000/1001").
+std::string RatioText(const kivmediatypes::RatioTime& inRatio);
 
 }  // namespace kivmt

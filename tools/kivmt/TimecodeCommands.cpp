@@ -50,10 +50,6 @@ std::uint32_t ParseFlags(const Args& inArgs) {
     return flags;
 }
 
-std::string RatioText(const RatioTime& inRatio) {
-    return std::to_string(inRatio.numerator()) + "/" + std::to_string(inRatio.denominator());
-}
-
 // The refusal of a strict parse: the reason, then the text with a "^" under the offending character
 // (under the whole field for a field out of range).
 [[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
@@ -125,9 +121,9 @@ int RunTimecode(const Args& inArgs) {
     }
     record.Text("timecode", timecode)
         .Text("mode", modeText)
-        .Text("mode-description", mode.isFormat ? TimecodeFormatDescriptionUTF8(mode.format) : ToUTF8(TimeDisplayDescription(shown)))
+        .Text("mode-description", mode.isFormat ? TimecodeFormatDescriptionUTF8(mode.format) : TimeDisplayDescriptionUTF8(shown))
         .Text("rate", RateText(rate))
-        .Text("rate-description", ToUTF8(FrameRateDescription(rate)))
+        .Text("rate-description", FrameRateDescriptionUTF8(rate))
         .Number("ticks", time.GetTicks())
         .Number("seconds", time.GetSeconds())
         .Text("ratio", RatioText(TimeToRatioTime(time)))

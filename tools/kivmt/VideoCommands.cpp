@@ -64,7 +64,7 @@ int RunFormats(const Args& inArgs) {
         Record record;
         record.Number("index", std::int64_t{index++})
             .Text("name", FormatName(*f))
-            .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(*f)))
+            .Text("description", kivmediatypes::PixelFormatDescriptionUTF8(*f))
             .Text("fourcc", FourCCText(f->mFourCC))
             .Text("value", Hex(f->mFourCC, 8))
             .Text("properties", Hex(f->mProperties.GetWord(), 5))
@@ -87,7 +87,7 @@ int RunFormats(const Args& inArgs) {
         {"#", "name", "description", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
     int number = 1;
     for (const PixelFormat* f = kivmediatypes::AllPixelFormatsBegin(); f != kivmediatypes::AllPixelFormatsEnd(); ++f) {
-        rows.push_back({std::to_string(number++), FormatName(*f), ToUTF8(kivmediatypes::PixelFormatDescription(*f)),
+        rows.push_back({std::to_string(number++), FormatName(*f), kivmediatypes::PixelFormatDescriptionUTF8(*f),
                         FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
                         Hex(f->mProperties.GetWord(), 5),
                         std::to_string(kivmediatypes::UncompressedPixelFormatRowBytes(*f, width)),
@@ -116,11 +116,11 @@ int RunCost(const Args& inArgs) {
     const int cost = kivmediatypes::PixelConversionCost(from.mProperties, to.mProperties, quality);
     Record record;
     record.Text("from", FormatName(from))
-        .Text("from-description", ToUTF8(kivmediatypes::PixelFormatDescription(from)))
+        .Text("from-description", kivmediatypes::PixelFormatDescriptionUTF8(from))
         .Text("to", FormatName(to))
-        .Text("to-description", ToUTF8(kivmediatypes::PixelFormatDescription(to)))
+        .Text("to-description", kivmediatypes::PixelFormatDescriptionUTF8(to))
         .Number("quality", std::int64_t{quality})
-        .Text("quality-description", ToUTF8(kivmediatypes::RenderQualityDescription(quality)))
+        .Text("quality-description", kivmediatypes::RenderQualityDescriptionUTF8(quality))
         .Number("cost", std::int64_t{cost})
         .Bool("possible", cost < 10000);
     Emit(inArgs, record);
@@ -141,7 +141,7 @@ int RunNearest(const Args& inArgs) {
                                                                        inArgs.Flag("allow-preferred"));
     Record record;
     record.Text("result", FormatName(result))
-        .Text("description", ToUTF8(kivmediatypes::PixelFormatDescription(result)))
+        .Text("description", kivmediatypes::PixelFormatDescriptionUTF8(result))
         .Text("fourcc", FourCCText(result.mFourCC))
         .Text("value", Hex(result.mFourCC, 8))
         .Text("properties", Hex(result.mProperties.GetWord(), 5))
@@ -160,8 +160,8 @@ int RunPar(const Args& inArgs) {
     Record record;
     record.Text("ratio", RatioPair(ratio))
         .Number("value", ratio.ToDouble())
-        .Text("text", ToUTF8(ratio.GetDisplayString()))
-        .Text("description", ToUTF8(kivmediatypes::PixelAspectRatioDescription(ratio)))
+        .Text("text", ratio.GetDisplayStringUTF8())
+        .Text("description", kivmediatypes::PixelAspectRatioDescriptionUTF8(ratio))
         .Bool("legacy", kivmediatypes::IsLegacyPixelAspectRatio(ratio))
         .Text("corrected", RatioPair(corrected))
         .Number("width", std::int64_t{width})
