@@ -29,15 +29,10 @@ kivcore::UTF16String RateText(const FrameRate& inRate) {
 
 // The integer rule of every integer operator * and *=: the duration ÷ n rounded toward zero, exact
 // for every n; the divisor is checked first, so a zero n leaves the rate alone.
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::int64_t inValue) { return detail::DivTrunc(inTicks, inValue); }
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::uint64_t inValue) {
-    return detail::DivTruncUnsigned(inTicks, inValue);
-}
-
 template <class Divisor>
 FrameRate Faster(const FrameRate& inRate, Divisor inValue, const char* inFunction) {
     KIVMT_REQUIRE_INPUT(inValue != 0, inFunction);
-    return FrameRate(Quotient(inRate.GetTicksPerFrame(), inValue));
+    return FrameRate(detail::DivTrunc(inRate.GetTicksPerFrame(), inValue));
 }
 
 }  // namespace
