@@ -297,21 +297,20 @@ constexpr FrameRateParseResult ParseNumber(std::basic_string_view<Char> inText) 
     std::uint64_t numerator = whole.mValue;
     std::uint64_t denominator = 1;
     bool bare = true;
-    const Decimal* conventional = nullptr;
+    bool isDecimal = false;  // then decimal may be a conventional spelling
     Decimal decimal;
     if (at + 1 < inText.size() && AsciiOf(inText[at]) == '.' && IsDigit(AsciiOf(inText[at + 1]))) {
         bare = false;
         ++at;
         decimal = ReadFraction(inText, at, whole.mValue);
         if (decimal.mOverflow) return Refuse(kFrameRateParseError_OutOfRange, whole.mStart, at - whole.mStart);
-        conventional = &decimal;
+        isDecimal = true;
         if (decimal.mScale > 19) {
             // Beyond 10^19 no denominator fits; only a zero can still be read.
             if (decimal.mMantissa == 0) return Refuse(kFrameRateParseError_Zero, 0, at);
             return Refuse(kFrameRateParseError_OutOfRange, 0, at);
         }
         numerator = decimal.mMantissa;
-        denominator = 1;
         for (std::size_t i = 0; i < decimal.mScale; ++i) denominator *= 10;
     } else if (at + 1 < inText.size() && AsciiOf(inText[at]) == '/' && IsDigit(AsciiOf(inText[at + 1]))) {
         bare = false;
@@ -332,9 +331,9 @@ constexpr FrameRateParseResult ParseNumber(std::basic_string_view<Char> inText) 
         if (numerator > kInt64Max) return Refuse(kFrameRateParseError_OutOfRange, 0, end);
         return Accept(FrameRate(static_cast<std::int64_t>(numerator)));
     }
-    if (conventional != nullptr) {
+    if (isDecimal) {
         for (const DecimalName& name : kDecimalNames) {
-            if (name.mValue.mMantissa == conventional->mMantissa && name.mValue.mScale == conventional->mScale) {
+            if (name.mValue.mMantissa == decimal.mMantissa && name.mValue.mScale == decimal.mScale) {
                 return Accept(name.mRate);
             }
         }
