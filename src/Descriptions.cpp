@@ -265,8 +265,7 @@ kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError) {
 }
 
 std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
-    const kivcore::UTF16String message = FrameRateParseErrorMessage(inError);
-    return kivcore::utility::UTF16to8Std(message);
+    return detail::ToUTF8(FrameRateParseErrorMessage(inError));
 }
 
 // ---- The key catalogue ----------------------------------------------------------------------------

@@ -29,15 +29,10 @@ kivcore::UTF16String RateText(const FrameRate& inRate) {
 
 // The integer rule of every integer operator * and *=: the duration ÷ n rounded toward zero, exact
 // for every n; the divisor is checked first, so a zero n leaves the rate alone.
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::int64_t inValue) { return detail::DivTrunc(inTicks, inValue); }
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::uint64_t inValue) {
-    return detail::DivTruncUnsigned(inTicks, inValue);
-}
-
 template <class Divisor>
 FrameRate Faster(const FrameRate& inRate, Divisor inValue, const char* inFunction) {
     KIVMT_REQUIRE_INPUT(inValue != 0, inFunction);
-    return FrameRate(Quotient(inRate.GetTicksPerFrame(), inValue));
+    return FrameRate(detail::DivTrunc(inRate.GetTicksPerFrame(), inValue));
 }
 
 }  // namespace
@@ -302,21 +297,20 @@ constexpr FrameRateParseResult ParseNumber(std::basic_string_view<Char> inText) 
     std::uint64_t numerator = whole.mValue;
     std::uint64_t denominator = 1;
     bool bare = true;
-    const Decimal* conventional = nullptr;
+    bool isDecimal = false;  // then decimal may be a conventional spelling
     Decimal decimal;
     if (at + 1 < inText.size() && AsciiOf(inText[at]) == '.' && IsDigit(AsciiOf(inText[at + 1]))) {
         bare = false;
         ++at;
         decimal = ReadFraction(inText, at, whole.mValue);
         if (decimal.mOverflow) return Refuse(kFrameRateParseError_OutOfRange, whole.mStart, at - whole.mStart);
-        conventional = &decimal;
+        isDecimal = true;
         if (decimal.mScale > 19) {
             // Beyond 10^19 no denominator fits; only a zero can still be read.
             if (decimal.mMantissa == 0) return Refuse(kFrameRateParseError_Zero, 0, at);
             return Refuse(kFrameRateParseError_OutOfRange, 0, at);
         }
         numerator = decimal.mMantissa;
-        denominator = 1;
         for (std::size_t i = 0; i < decimal.mScale; ++i) denominator *= 10;
     } else if (at + 1 < inText.size() && AsciiOf(inText[at]) == '/' && IsDigit(AsciiOf(inText[at + 1]))) {
         bare = false;
@@ -337,9 +331,9 @@ constexpr FrameRateParseResult ParseNumber(std::basic_string_view<Char> inText) 
         if (numerator > kInt64Max) return Refuse(kFrameRateParseError_OutOfRange, 0, end);
         return Accept(FrameRate(static_cast<std::int64_t>(numerator)));
     }
-    if (conventional != nullptr) {
+    if (isDecimal) {
         for (const DecimalName& name : kDecimalNames) {
-            if (name.mValue.mMantissa == conventional->mMantissa && name.mValue.mScale == conventional->mScale) {
+            if (name.mValue.mMantissa == decimal.mMantissa && name.mValue.mScale == decimal.mScale) {
                 return Accept(name.mRate);
             }
         }

@@ -14,13 +14,10 @@ namespace {
 constexpr const char* kDivide = "kivmediatypes::TickTime::operator /";
 constexpr const char* kDivideAssign = "kivmediatypes::TickTime::operator /=";
 
-// The division rules, one per kind of divisor: an exact integer quotient rounded toward zero, or the
-// truncated double quotient.
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::int64_t inValue) { return detail::DivTrunc(inTicks, inValue); }
-constexpr std::int64_t Quotient(std::int64_t inTicks, std::uint64_t inValue) {
-    return detail::DivTruncUnsigned(inTicks, inValue);
-}
-constexpr std::int64_t Quotient(std::int64_t inTicks, double inValue) {
+// The division rules, one per kind of divisor: an exact integer quotient rounded toward zero
+// (detail::DivTrunc, signed or unsigned 64-bit), or the truncated double quotient.
+using detail::DivTrunc;
+constexpr std::int64_t DivTrunc(std::int64_t inTicks, double inValue) {
     return detail::TruncToInt64(static_cast<double>(inTicks) / inValue);
 }
 
@@ -28,7 +25,7 @@ constexpr std::int64_t Quotient(std::int64_t inTicks, double inValue) {
 template <class Divisor>
 TickTime Divided(const TickTime& inTime, Divisor inValue, const char* inFunction) {
     KIVMT_REQUIRE_INPUT(inValue != 0, inFunction);
-    return TickTime(Quotient(inTime.GetTicks(), inValue));
+    return TickTime(DivTrunc(inTime.GetTicks(), inValue));
 }
 
 }  // namespace

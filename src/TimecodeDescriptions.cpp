@@ -45,11 +45,6 @@ constexpr auto kLocalizationKeyStrings = [] {
     return keys;
 }();
 
-std::string ToUTF8(const UTF16String& inText) {
-    const kivcore::UTF8String text = kivcore::utility::UTF16to8(inText);
-    return std::string(text.data(), text.size());
-}
-
 }  // namespace
 
 UTF16String TimecodeFormatDescription(const TimecodeFormat& inFormat) {
@@ -67,7 +62,7 @@ UTF16String TimecodeFormatDescription(const TimecodeFormat& inFormat) {
 }
 
 std::string TimecodeFormatDescriptionUTF8(const TimecodeFormat& inFormat) {
-    return ToUTF8(TimecodeFormatDescription(inFormat));
+    return detail::ToUTF8(TimecodeFormatDescription(inFormat));
 }
 
 UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
@@ -87,6 +82,8 @@ UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
 
 std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
 
-std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) { return ToUTF8(TimecodeErrorMessage(inResult)); }
+std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) {
+    return detail::ToUTF8(TimecodeErrorMessage(inResult));
+}
 
 }  // namespace kivmediatypes

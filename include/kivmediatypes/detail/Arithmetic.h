@@ -28,7 +28,7 @@ constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) noexcept {
 }
 // a / b rounded toward zero for an unsigned b, exact for every b (b must not be 0): a divisor above
 // INT64_MAX gives 0, except INT64_MIN / 2^63, which is -1.
-constexpr std::int64_t DivTruncUnsigned(std::int64_t a, std::uint64_t b) noexcept {
+constexpr std::int64_t DivTrunc(std::int64_t a, std::uint64_t b) noexcept {
     if (b <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return a / static_cast<std::int64_t>(b);
     return a == std::numeric_limits<std::int64_t>::min() && b == 0x8000000000000000u ? -1 : 0;
 }
