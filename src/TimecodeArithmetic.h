@@ -410,14 +410,21 @@ constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uin
     return n + f - c.mDropped;
 }
 
-// A time split in a format: the fields of its frame count's magnitude. Drop-frame formats take the
-// sign of the time, the others that of the frame count, as the modes do.
-constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat, bool inWrapHours) noexcept {
-    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
-    const std::int64_t count = inTicks / tpf;
+// The fields of a time's frame count in a format: those of its magnitude, hours not wrapped, with the
+// sign of the frame count.
+constexpr HMSFFields FrameCountFields(std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
+    const std::int64_t count = inTicks / inFormat.mRate.GetTicksPerFrame();
     HMSFFields out = SplitFrameNumber(UnsignedAbs(count), CountsOf(inFormat));
-    if (inWrapHours) out.mHours %= 24;
-    out.mNegative = inFormat.mDroppedLabels != 0 ? inTicks < 0 : count < 0;
+    out.mNegative = count < 0;
+    return out;
+}
+
+// A time split in a format, hours wrapped at 24. Drop-frame formats take the sign of the time, the
+// others that of the frame count, as the modes do.
+constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
+    HMSFFields out = FrameCountFields(inTicks, inFormat);
+    out.mHours %= 24;
+    if (inFormat.mDroppedLabels != 0) out.mNegative = inTicks < 0;
     return out;
 }
 

@@ -82,11 +82,9 @@ constexpr bool IsWhiteSpace(CharT c) noexcept {
 
 // The frame a lenient reading gives to a skipped label, written as its label ("00;01;00;02").
 void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
-    const std::int64_t count = inTicks / inFormat.mRate.GetTicksPerFrame();
-    HMSFFields fields = detail::SplitFrameNumber(detail::UnsignedAbs(count), detail::CountsOf(inFormat));
-    fields.mNegative = count < 0;
     char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, fields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const char* end = detail::WriteDuration(buffer, detail::FrameCountFields(inTicks, inFormat), ';', ';',
+                                            detail::FormatFrameWidth(inFormat));
     const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof ioResult.mLabel - 1);
     std::memcpy(ioResult.mLabel, buffer, length);
     ioResult.mLabel[length] = '\0';
