@@ -306,7 +306,7 @@ bool ReadUsual(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodePar
     f.mFrames = digit(9) * 10 + digit(10);
     if (f.mHours >= 24 || f.mMinutes >= 60 || f.mSeconds >= 60 || f.mFrames >= R.mNominalFps) return false;
     if constexpr (kDrop) {
-        constexpr std::uint64_t kDropped = R.mMode == kTimeDisplay_2997DropTimecode ? 2 : 4;
+        constexpr std::uint64_t kDropped = detail::RowFormat(R).mDroppedLabels;
         if (f.mMinutes % 10 != 0 && f.mSeconds == 0 && f.mFrames < kDropped) return false;
     }
     const auto n = static_cast<std::int64_t>(detail::FixedFrameNumber<R>(f));
