@@ -41,7 +41,7 @@ TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDisplay inMode) 
 
 HMSF TimeToHMSF(TickTime inTime, const TimecodeFormat& inFormat) {
     if (!IsTimecodeFormatUsable(inFormat)) return {};
-    return ToHMSF(detail::SplitInFormat(inTime.GetTicks(), inFormat, true));
+    return ToHMSF(detail::SplitInFormat(inTime.GetTicks(), inFormat));
 }
 TickTime HMSFToTime(const HMSF& inFields, const TimecodeFormat& inFormat) {
     if (!IsTimecodeFormatUsable(inFormat)) return kTime_Zero;

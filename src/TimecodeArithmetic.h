@@ -208,18 +208,49 @@ constexpr std::uint64_t SecondOfDay(const HMSFFields& inFields, std::uint64_t in
     return carried;
 }
 
-// The frame number of a drop-frame label (hours < 24, minutes and seconds < 60).
-template <const DropFrameConstants& C>
-constexpr std::uint64_t DropFrameNumber(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f) noexcept {
-    const std::uint64_t tens = m / 10;
+// The label counts of a format: N labels per second, D dropped at the start of each minute not divisible
+// by ten. The fixed-rate modes count in formats of their own (RowFormat), known at compile time.
+struct FormatCounts {
+    std::uint64_t mNominalFps;
+    std::uint64_t mDropped;
+    std::uint64_t mFramesPerTenthMinute;  // 60 N
+    std::uint64_t mFramesPerMinute;       // 60 N - D
+    std::uint64_t mFramesPerTenMinutes;   // 600 N - 9 D
+    std::uint64_t mFramesPerHour;         // labels of an hour
+};
+
+constexpr FormatCounts CountsOf(const TimecodeFormat& inFormat) noexcept {
+    const std::uint64_t n = inFormat.mNominalFps;
+    const std::uint64_t d = inFormat.mDroppedLabels;
+    const std::uint64_t ten = d != 0 ? 600 * n - 9 * d : 600 * n;
+    return {n, d, 60 * n, 60 * n - d, ten, 6 * ten};
+}
+
+static_assert(CountsOf(kTimecodeFormat_2997Drop).mFramesPerTenMinutes == kDropFrame2997.mFramesPerTenMinutes &&
+              CountsOf(kTimecodeFormat_5994Drop).mFramesPerHour == kDropFrame5994.mFramesPerHour &&
+              CountsOf(kTimecodeFormat_11988Drop).mFramesPerTenMinutes == 71928);
+
+// The frame of a label (minutes and seconds below 60, frames below N), wrapping beyond 64 bits; the
+// skipped labels of a dropped minute name the frames just before its first; 00 names the first.
+constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f,
+                                      const FormatCounts& c) noexcept {
+    if (c.mDropped == 0) return ((h * 60 + m) * 60 + s) * c.mNominalFps + f;
+    std::uint64_t n = h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes;
     const std::uint64_t units = m % 10;
-    std::uint64_t n = h * C.mFramesPerHour + tens * C.mFramesPerTenMinutes;
-    if (units == 0) return n + s * C.mNominalFps + f;
-    n += (units - 1) * C.mFramesPerMinute + C.mFramesPerTenthMinute;  // the minute's first frame
-    if (s > 0) return n + (s - 1) * C.mNominalFps + C.mFramesInSecondZero + f;
-    // Second 0: labels below the first kept one name the frames just before it; 00 names the first.
+    if (units == 0) return n + s * c.mNominalFps + f;
+    n += (units - 1) * c.mFramesPerMinute + c.mFramesPerTenthMinute;
+    if (s > 0) return n + (s - 1) * c.mNominalFps + (c.mNominalFps - c.mDropped) + f;
     if (f == 0) return n;
-    return n + f - C.mDroppedLabels;
+    return n + f - c.mDropped;
+}
+
+// The format a fixed-rate row counts in.
+constexpr TimecodeFormat RowFormat(const TimeDisplayRow& inRow) noexcept {
+    const std::uint64_t dropped = inRow.mMode == kTimeDisplay_2997DropTimecode   ? kDropFrame2997.mDroppedLabels
+                                  : inRow.mMode == kTimeDisplay_5994DropTimecode ? kDropFrame5994.mDroppedLabels
+                                                                                 : 0;
+    return {FrameRate(inRow.mTicksPerFrame), static_cast<std::uint32_t>(inRow.mNominalFps),
+            static_cast<std::uint32_t>(dropped)};
 }
 
 // The frame number of fields in a fixed-rate mode, frames carried by its rate.
@@ -234,13 +265,8 @@ constexpr std::uint64_t FixedFrameNumber(const HMSFFields& inFields) noexcept {
         m = second / 60 % 60;
         s = second % 60;
     }
-    if constexpr (R.mMode == kTimeDisplay_2997DropTimecode || R.mMode == kTimeDisplay_5994DropTimecode) {
-        constexpr const DropFrameConstants& c =
-            R.mMode == kTimeDisplay_2997DropTimecode ? kDropFrame2997 : kDropFrame5994;
-        return DropFrameNumber<c>(h, m, s, frames);
-    } else {
-        return ((h * 60 + m) * 60 + s) * R.mNominalFps + frames;
-    }
+    constexpr FormatCounts kCounts = CountsOf(RowFormat(R));
+    return FrameNumberOf(h, m, s, frames, kCounts);
 }
 
 template <TimeDisplayRow R>
@@ -353,26 +379,6 @@ inline TickTime JoinTime(const HMSFFields& inFields, FrameRate inRate, TimeDispl
 
 namespace kivmediatypes::detail {
 
-struct FormatCounts {
-    std::uint64_t mNominalFps;
-    std::uint64_t mDropped;
-    std::uint64_t mFramesPerTenthMinute;  // 60 N
-    std::uint64_t mFramesPerMinute;       // 60 N - D
-    std::uint64_t mFramesPerTenMinutes;   // 600 N - 9 D
-    std::uint64_t mFramesPerHour;         // labels of an hour
-};
-
-constexpr FormatCounts CountsOf(const TimecodeFormat& inFormat) noexcept {
-    const std::uint64_t n = inFormat.mNominalFps;
-    const std::uint64_t d = inFormat.mDroppedLabels;
-    const std::uint64_t ten = d != 0 ? 600 * n - 9 * d : 600 * n;
-    return {n, d, 60 * n, 60 * n - d, ten, 6 * ten};
-}
-
-static_assert(CountsOf(kTimecodeFormat_2997Drop).mFramesPerTenMinutes == kDropFrame2997.mFramesPerTenMinutes &&
-              CountsOf(kTimecodeFormat_5994Drop).mFramesPerHour == kDropFrame5994.mFramesPerHour &&
-              CountsOf(kTimecodeFormat_11988Drop).mFramesPerTenMinutes == 71928);
-
 // The fields of frame n (hours not wrapped).
 constexpr HMSFFields SplitFrameNumber(std::uint64_t n, const FormatCounts& c) noexcept {
     HMSFFields out;
@@ -396,28 +402,22 @@ constexpr HMSFFields SplitFrameNumber(std::uint64_t n, const FormatCounts& c) no
     return out;
 }
 
-// The frame of a label (minutes and seconds below 60, frames below N), wrapping beyond 64 bits; the
-// skipped labels of a dropped minute name the frames just before its first, as in DropFrameNumber.
-constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uint64_t s, std::uint64_t f,
-                                      const FormatCounts& c) noexcept {
-    if (c.mDropped == 0) return ((h * 60 + m) * 60 + s) * c.mNominalFps + f;
-    std::uint64_t n = h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes;
-    const std::uint64_t units = m % 10;
-    if (units == 0) return n + s * c.mNominalFps + f;
-    n += (units - 1) * c.mFramesPerMinute + c.mFramesPerTenthMinute;
-    if (s > 0) return n + (s - 1) * c.mNominalFps + (c.mNominalFps - c.mDropped) + f;
-    if (f == 0) return n;
-    return n + f - c.mDropped;
+
+// The fields of a time's frame count in a format: those of its magnitude, hours not wrapped, with the
+// sign of the frame count.
+constexpr HMSFFields FrameCountFields(std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
+    const std::int64_t count = inTicks / inFormat.mRate.GetTicksPerFrame();
+    HMSFFields out = SplitFrameNumber(UnsignedAbs(count), CountsOf(inFormat));
+    out.mNegative = count < 0;
+    return out;
 }
 
-// A time split in a format: the fields of its frame count's magnitude. Drop-frame formats take the
-// sign of the time, the others that of the frame count, as the modes do.
-constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat, bool inWrapHours) noexcept {
-    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
-    const std::int64_t count = inTicks / tpf;
-    HMSFFields out = SplitFrameNumber(UnsignedAbs(count), CountsOf(inFormat));
-    if (inWrapHours) out.mHours %= 24;
-    out.mNegative = inFormat.mDroppedLabels != 0 ? inTicks < 0 : count < 0;
+// A time split in a format, hours wrapped at 24. Drop-frame formats take the sign of the time, the
+// others that of the frame count, as the modes do.
+constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
+    HMSFFields out = FrameCountFields(inTicks, inFormat);
+    out.mHours %= 24;
+    if (inFormat.mDroppedLabels != 0) out.mNegative = inTicks < 0;
     return out;
 }
 
@@ -440,11 +440,7 @@ constexpr std::int64_t JoinInFormat(const HMSFFields& inFields, const TimecodeFo
 // The format a fixed-rate mode (milliseconds included) counts in; false for the others.
 constexpr bool FixedFormatOf(const ModeRow& inRow, TimecodeFormat& outFormat) noexcept {
     if (inRow.mIndex == kNoRow || kTimeDisplayRows[inRow.mIndex].mRate != TimeDisplayRate::kFixed) return false;
-    const TimeDisplayRow& row = kTimeDisplayRows[inRow.mIndex];
-    const std::uint32_t dropped = row.mMode == kTimeDisplay_2997DropTimecode   ? 2
-                                  : row.mMode == kTimeDisplay_5994DropTimecode ? 4
-                                                                               : 0;
-    outFormat = {FrameRate(row.mTicksPerFrame), static_cast<std::uint32_t>(row.mNominalFps), dropped};
+    outFormat = RowFormat(kTimeDisplayRows[inRow.mIndex]);
     return true;
 }
 

@@ -65,14 +65,10 @@ bool FieldsFormOf(TimeDisplay inMode, FrameRate inRate, FieldsForm& outForm) noe
     return true;
 }
 
-// The fields of a duration: those of its frame count's magnitude, hours not wrapped, and the sign of
-// the frame count.
+// The fields of a duration (FrameCountFields), none in a format that is not usable.
 HMSFFields DurationFields(TickTime inDuration, const TimecodeFormat& inFormat, bool inUsable) noexcept {
     if (!inUsable) return {};
-    const std::int64_t count = inDuration.GetTicks() / inFormat.mRate.GetTicksPerFrame();
-    HMSFFields fields = detail::SplitFrameNumber(detail::UnsignedAbs(count), detail::CountsOf(inFormat));
-    fields.mNegative = count < 0;
-    return fields;
+    return detail::FrameCountFields(inDuration.GetTicks(), inFormat);
 }
 
 template <typename CharT>

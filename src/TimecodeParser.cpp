@@ -82,11 +82,9 @@ constexpr bool IsWhiteSpace(CharT c) noexcept {
 
 // The frame a lenient reading gives to a skipped label, written as its label ("00;01;00;02").
 void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
-    const std::int64_t count = inTicks / inFormat.mRate.GetTicksPerFrame();
-    HMSFFields fields = detail::SplitFrameNumber(detail::UnsignedAbs(count), detail::CountsOf(inFormat));
-    fields.mNegative = count < 0;
     char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, fields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const char* end = detail::WriteDuration(buffer, detail::FrameCountFields(inTicks, inFormat), ';', ';',
+                                            detail::FormatFrameWidth(inFormat));
     const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof ioResult.mLabel - 1);
     std::memcpy(ioResult.mLabel, buffer, length);
     ioResult.mLabel[length] = '\0';
@@ -308,7 +306,7 @@ bool ReadUsual(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodePar
     f.mFrames = digit(9) * 10 + digit(10);
     if (f.mHours >= 24 || f.mMinutes >= 60 || f.mSeconds >= 60 || f.mFrames >= R.mNominalFps) return false;
     if constexpr (kDrop) {
-        constexpr std::uint64_t kDropped = R.mMode == kTimeDisplay_2997DropTimecode ? 2 : 4;
+        constexpr std::uint64_t kDropped = detail::RowFormat(R).mDroppedLabels;
         if (f.mMinutes % 10 != 0 && f.mSeconds == 0 && f.mFrames < kDropped) return false;
     }
     const auto n = static_cast<std::int64_t>(detail::FixedFrameNumber<R>(f));

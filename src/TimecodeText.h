@@ -383,7 +383,7 @@ TextOf<CharT> FormatText(TickTime inTime, const TimecodeFormat& inFormat, std::u
     const bool showSign = (inFlags & kTimecodeFlag_ShowSign) != 0;
     const CharT sign = showSign && inTime > kTime_Zero ? CharT('+') : showSign && inTime < kTime_Zero ? CharT('-') : CharT(0);
     const CharT separator = inFormat.mDroppedLabels != 0 ? CharT(';') : CharT(':');
-    const auto split = [&] { return usable ? SplitInFormat(inTime.GetTicks(), inFormat, true) : HMSFFields{}; };
+    const auto split = [&] { return usable ? SplitInFormat(inTime.GetTicks(), inFormat) : HMSFFields{}; };
     return FieldsText(sign, split, separator, separator, FormatFrameWidth(inFormat), inFlags);
 }
 
