@@ -6,7 +6,10 @@
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <cstdint>
 #include <cstdlib>
