@@ -71,7 +71,7 @@ TextOf<CharT> FeetFramesText(CharT inSign, TickTime inTime, FrameRate inRate, st
 }
 
 template <typename CharT>
-TextOf<CharT> Write(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+[[gnu::always_inline]] inline TextOf<CharT> Write(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     const TimecodeShape& shape = detail::ResolveShape(inMode, inRate);
     const std::uint32_t flags = inFlags.Get();
     if ((flags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
@@ -132,7 +132,7 @@ Parsed ReadFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, std:
 }
 
 template <typename CharT>
-TickTime Read(const TimecodeShape& inShape, const CharT* inBegin, const CharT* inEnd, FrameRate inRate,
+[[gnu::always_inline]] inline TickTime Read(const TimecodeShape& inShape, const CharT* inBegin, const CharT* inEnd, FrameRate inRate,
               TimecodeFlags inFlags) noexcept {
     if (inBegin == inEnd) return kTime_Zero;
     const Parsed parsed = inShape.mKind == ShapeKind::kFeet ? ReadFeetFrames(inBegin, inEnd, inRate, inShape.mFramesPerFoot)

@@ -113,10 +113,15 @@ inline constexpr TimecodeShape kRowShape =
 // ---------------------------------------------------------------------------------------------------
 // The compile-time instances of a fixed-rate row.
 
+// The split of a row, inlined into its writer; SplitFixed is its address for the HMSF functions.
 template <TimeDisplayRow R>
-HMSFFields SplitFixed(std::int64_t inTicks) noexcept {
+[[gnu::always_inline]] inline HMSFFields SplitFixedInline(std::int64_t inTicks) noexcept {
     constexpr FormatCounts kCounts = kRowShape<R>.mCounts;
     return SplitLabels<FrameCountType<R.mTicksPerFrame>>(inTicks, R.mTicksPerFrame, kCounts);
+}
+template <TimeDisplayRow R>
+HMSFFields SplitFixed(std::int64_t inTicks) noexcept {
+    return SplitFixedInline<R>(inTicks);
 }
 
 template <TimeDisplayRow R, typename CharT>
@@ -124,7 +129,7 @@ TextOf<CharT> WriteFixed(CharT inSign, TickTime inTime, std::uint32_t inFlags) {
     constexpr TimecodeShape kShape = kRowShape<R>;
     // The frames of a fixed mode, below its labels per second, always fit the width.
     static_assert(DecimalDigits(R.mNominalFps - 1) <= kShape.mFrameDigits);
-    const auto split = [inTime] { return SplitFixed<R>(inTime.GetTicks()); };
+    const auto split = [inTime] { return SplitFixedInline<R>(inTime.GetTicks()); };
     return FieldsText(inSign, split, CharT(kShape.mSeparator), CharT(kShape.mFrameSeparator), kShape.mFrameDigits, inFlags);
 }
 
@@ -236,7 +241,7 @@ template <typename CharT>
 
 // The lenient reading of HMSF text in a mode's shape (feet+frames aside); inRate is the caller's.
 template <typename CharT>
-Parsed ReadInShape(const TimecodeShape& inShape, const CharT* p, const CharT* inEnd, FrameRate inRate) noexcept {
+[[gnu::always_inline]] inline Parsed ReadInShape(const TimecodeShape& inShape, const CharT* p, const CharT* inEnd, FrameRate inRate) noexcept {
     if (inShape.mSplit != nullptr) return inShape.For<CharT>().mRead(p, inEnd, inRate.GetTicksPerFrame());
     const auto join = [&inShape, inRate](const HMSFFields& inFields) { return JoinInShape(inShape, inFields, inRate); };
     return ReadHMSF(p, inEnd, inShape.mKind == ShapeKind::kFrames, join, inRate.GetTicksPerFrame(), inShape.RateAt(inRate));
