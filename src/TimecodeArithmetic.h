@@ -45,9 +45,14 @@ constexpr FormatCounts CountsOf(std::uint64_t n, std::uint64_t d, std::uint64_t 
     return {n, d, 60 * n, 60 * n - d, ten, 6 * ten, inCarryAbove};
 }
 
-// A format carries frames from N on.
+// As in the fixed-rate modes only frames beyond the true rate carry: at exactly N frames a second,
+// frame N is the next second's first without the wrap of the hours (23:59:59:24 at 24 fps is 24 hours),
+// as the mode of the format reads it; at any other rate frames carry from N on.
 constexpr FormatCounts CountsOf(const TimecodeFormat& inFormat) noexcept {
-    return CountsOf(inFormat.mNominalFps, inFormat.mDroppedLabels, inFormat.mNominalFps == 0 ? 0 : inFormat.mNominalFps - 1);
+    const std::uint64_t n = inFormat.mNominalFps;
+    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
+    const bool exact = tpf > 0 && kTicksPerSecond % tpf == 0 && static_cast<std::uint64_t>(kTicksPerSecond / tpf) == n;
+    return CountsOf(n, inFormat.mDroppedLabels, exact ? n : n == 0 ? 0 : n - 1);
 }
 
 // The whole frames per second of a rate, 0 without a rate; rates beyond a second per frame give 0 too.
@@ -56,11 +61,17 @@ constexpr std::uint64_t WholeFramesPerSecond(std::int64_t inTicksPerFrame) noexc
     return static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
 }
 
-// A fixed-rate mode carries frames beyond its true rate: 30 frames at 29.97 fps are one second, at
-// 30 fps they stay.
-constexpr FormatCounts CountsOf(const TimeDisplayRow& inRow) noexcept {
-    return CountsOf(inRow.mNominalFps, inRow.mDroppedLabels, WholeFramesPerSecond(inRow.mTicksPerFrame));
+// A fixed-rate mode counts in its format, and so carries only frames beyond its true rate: 30 frames at
+// 29.97 fps are one second, at 30 fps they stay.
+consteval bool FixedModesCarryBeyondTheirTrueRate() {
+    for (const TimeDisplayRow& row : kTimeDisplayRows) {
+        if (row.mRate != TimeDisplayRate::kFixed) continue;
+        const TimecodeFormat format{FrameRate(row.mTicksPerFrame), static_cast<std::uint32_t>(row.mNominalFps), row.mDroppedLabels};
+        if (CountsOf(format).mCarryAbove != WholeFramesPerSecond(row.mTicksPerFrame)) return false;
+    }
+    return true;
 }
+static_assert(FixedModesCarryBeyondTheirTrueRate());
 
 static_assert(CountsOf(kTimecodeFormat_2997Drop).mFramesPerTenMinutes == 17982 &&
               CountsOf(kTimecodeFormat_2997Drop).mFramesPerHour == 107892 &&
