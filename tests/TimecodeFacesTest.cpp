@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -267,6 +268,36 @@ TEST(TimecodeStrict, DropFrameLabelsThatDoNotExist) {
               kTimecodeError_DroppedLabel);
     EXPECT_EQ(ParseTimecode("00;02;00;03", kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode).mError,
               kTimecodeError_DroppedLabel);
+}
+
+// Frames equal to a whole rate are not carried, so the last second of the day reads on into the next
+// hour instead of wrapping, in the modes as in their formats.
+TEST(TimecodeText, FramesEqualToAWholeRateAreNotCarried) {
+    const TickTime day = TickTime(24 * 3600 * 25 * kFrameRate_VideoPAL.GetTicksPerFrame());
+    EXPECT_EQ(TimecodeToTime("23:59:59:25", kFrameRate_VideoPAL, kTimeDisplay_25Timecode, 0), day);
+    EXPECT_EQ(TimecodeToTime("23:59:59:25", kTimecodeFormat_25, 0), day);
+    EXPECT_EQ(HMSFToTime(23, 59, 59, 25, false, kFrameRate_VideoPAL, kTimeDisplay_25Timecode), day);
+    // At 29.97 the 30th frame is carried: the hours wrap.
+    EXPECT_EQ(TimecodeToTime("23:59:59:30", kFrameRate_VideoNTSC, kTimeDisplay_2997NonDropTimecode, 0), kTime_Zero);
+}
+
+// The label of a skipped frame is written whole for every usable format, the longest too: the most
+// hours (two labels a second, one dropped, a tick a frame, up to INT64_MAX ticks) with a sign.
+TEST(TimecodeParse, TheLabelOfASkippedFrameIsNeverCut) {
+    const TimecodeFormat slow{FrameRate(1), 2, 1};
+    const TimecodeParseResult typed = ParseTimecode("1000000000000000:01:00;00", slow, kTimecodeParse_AnyHours);
+    EXPECT_EQ(typed.mError, kTimecodeError_DroppedLabel);
+    EXPECT_STREQ(typed.mLabel, "1000000000000000;01;00;01");
+    EXPECT_EQ(TimecodeErrorMessageUTF8(typed), "This drop-frame label does not exist: the frame is 1000000000000000;01;00;01");
+
+    const std::int64_t framesPerHour = 6 * (600 * 2 - 9);
+    const std::int64_t hours = (std::numeric_limits<std::int64_t>::max() - 2 * 60) / framesPerHour;
+    const std::int64_t frame = hours * framesPerHour + 2 * 60;  // the first frame of minute 1
+    const std::string longest = "-" + std::to_string(hours) + ":01:00;00";
+    const TimecodeParseResult signed_ = ParseTimecode(longest, slow, kTimecodeParse_Duration);
+    ASSERT_EQ(signed_.mError, kTimecodeError_DroppedLabel);
+    EXPECT_EQ(std::string(signed_.mLabel), DurationToTimecodeUTF8(TickTime(-frame), slow));
+    EXPECT_EQ(std::string(signed_.mLabel), "-" + std::to_string(hours) + ";01;00;01");
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -410,8 +410,9 @@ struct TimecodeParseResult {
     std::uint32_t mOffset = 0;
     std::uint32_t mLength = 0;
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
-    char mLabel[24] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
-                                      // parser reads for it ("00;01;00;02" for "00:01:00;00")
+    char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
+                                      // parser reads for it ("00;01;00;02" for "00:01:00;00"), zero-terminated;
+                                      // long enough for the longest label of every usable format
     explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
 };
 
@@ -485,28 +486,29 @@ enum class TimeDisplayRate : std::uint8_t {
 struct TimeDisplayRow {
     TimeDisplay mMode;
     TimeDisplayRate mRate;
-    std::int64_t mTicksPerFrame;  // fixed rates
-    std::uint64_t mNominalFps;    // fixed rates: the frames per second a frame count is split by
+    std::int64_t mTicksPerFrame;   // fixed rates
+    std::uint64_t mNominalFps;     // fixed rates: the labels per second a frame count is split by
+    std::uint32_t mDroppedLabels;  // drop-frame: the labels skipped at the start of a minute not divisible by ten
 };
 
 // Modes 100 to 113 in order, then 200 and 201. The single source of the mode ↔ rate mapping.
 inline constexpr auto kTimeDisplayRows = std::to_array<TimeDisplayRow>({
-    {kTimeDisplay_24Timecode, TimeDisplayRate::kFixed, kFrameRate_Film24.GetTicksPerFrame(), 24},
-    {kTimeDisplay_25Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL.GetTicksPerFrame(), 25},
-    {kTimeDisplay_2997DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30},
-    {kTimeDisplay_2997NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30},
-    {kTimeDisplay_30Timecode, TimeDisplayRate::kFixed, kFrameRate_Video30.GetTicksPerFrame(), 30},
-    {kTimeDisplay_50Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL_HD.GetTicksPerFrame(), 50},
-    {kTimeDisplay_5994DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60},
-    {kTimeDisplay_5994NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60},
-    {kTimeDisplay_60Timecode, TimeDisplayRate::kFixed, kFrameRate_Video60.GetTicksPerFrame(), 60},
-    {kTimeDisplay_Frames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_23976Timecode, TimeDisplayRate::kFixed, kFrameRate_23976.GetTicksPerFrame(), 24},
-    {kTimeDisplay_16mmFeetFrames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_35mmFeetFrames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_48Timecode, TimeDisplayRate::kFixed, kFrameRate_Film48.GetTicksPerFrame(), 48},
-    {kTimeDisplay_AudioSamples, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_Milliseconds, TimeDisplayRate::kFixed, kFrameRate_Video1000.GetTicksPerFrame(), 1000},
+    {kTimeDisplay_24Timecode, TimeDisplayRate::kFixed, kFrameRate_Film24.GetTicksPerFrame(), 24, 0},
+    {kTimeDisplay_25Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL.GetTicksPerFrame(), 25, 0},
+    {kTimeDisplay_2997DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30, 2},
+    {kTimeDisplay_2997NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30, 0},
+    {kTimeDisplay_30Timecode, TimeDisplayRate::kFixed, kFrameRate_Video30.GetTicksPerFrame(), 30, 0},
+    {kTimeDisplay_50Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL_HD.GetTicksPerFrame(), 50, 0},
+    {kTimeDisplay_5994DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60, 4},
+    {kTimeDisplay_5994NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60, 0},
+    {kTimeDisplay_60Timecode, TimeDisplayRate::kFixed, kFrameRate_Video60.GetTicksPerFrame(), 60, 0},
+    {kTimeDisplay_Frames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_23976Timecode, TimeDisplayRate::kFixed, kFrameRate_23976.GetTicksPerFrame(), 24, 0},
+    {kTimeDisplay_16mmFeetFrames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_35mmFeetFrames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_48Timecode, TimeDisplayRate::kFixed, kFrameRate_Film48.GetTicksPerFrame(), 48, 0},
+    {kTimeDisplay_AudioSamples, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_Milliseconds, TimeDisplayRate::kFixed, kFrameRate_Video1000.GetTicksPerFrame(), 1000, 0},
 });
 
 // The audio rates shown as samples.
@@ -526,25 +528,37 @@ constexpr const TimeDisplayRow* FindTimeDisplayRow(TimeDisplay inMode) noexcept 
     return nullptr;
 }
 
+// The labels a second of a positive rate counts: its frames per second when they are whole, else their
+// whole part plus one (30 for 29.97, 24 for 23.976).
+constexpr std::uint64_t LabelsPerSecond(std::int64_t inTicksPerFrame) noexcept {
+    const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
+    return kTicksPerSecond % inTicksPerFrame == 0 ? whole : whole + 1;
+}
+
+// Drop-frame keeps ten minutes of labels within a frame of ten true minutes.
+constexpr bool DropFrameKeepsTime(std::int64_t inTicksPerFrame, std::uint64_t inLabels, std::uint64_t inDropped) noexcept {
+    const auto frames = static_cast<std::int64_t>(600 * inLabels - 9 * inDropped);
+    const std::int64_t drift = 600 * kTicksPerSecond - frames * inTicksPerFrame;
+    return drift >= 0 && drift < inTicksPerFrame;
+}
+
 consteval bool TimeDisplayRowsAreValid() {
     for (std::size_t i = 0; i < kTimeDisplayRows.size(); ++i) {
         const TimeDisplayRow& row = kTimeDisplayRows[i];
         if (FindTimeDisplayRow(row.mMode) != &row) return false;
         if (row.mRate == TimeDisplayRate::kFixed) {
-            // A positive rate; the nominal rate is the exact rate when that is whole and the rate
-            // rounded up for the NTSC family and 23.976.
-            if (row.mTicksPerFrame <= 0) return false;
-            const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / row.mTicksPerFrame);
-            const bool exact = kTicksPerSecond % row.mTicksPerFrame == 0;
-            if (row.mNominalFps != (exact ? whole : whole + 1)) return false;
-        } else if (row.mTicksPerFrame != 0 || row.mNominalFps != 0) {
+            // A positive rate, counted in its labels per second; drop-frame where the mode says so.
+            if (row.mTicksPerFrame <= 0 || row.mNominalFps != LabelsPerSecond(row.mTicksPerFrame)) return false;
+            if ((row.mDroppedLabels != 0) != IsTimeDisplayDropFrame(row.mMode)) return false;
+            if (row.mDroppedLabels != 0 && !DropFrameKeepsTime(row.mTicksPerFrame, row.mNominalFps, row.mDroppedLabels)) {
+                return false;
+            }
+        } else if (row.mTicksPerFrame != 0 || row.mNominalFps != 0 || row.mDroppedLabels != 0) {
             return false;
         }
     }
     return kTimeDisplayRows.size() == 16;
 }
-static_assert(TimeDisplayRowsAreValid());
-
 }  // namespace detail
 
 constexpr FrameRate GetFrameRateForTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept {
@@ -574,6 +588,8 @@ constexpr bool IsHMSFTimeDisplay(TimeDisplay inMode, bool inFramesAreHMSF) noexc
 constexpr bool IsTimeDisplayFormatAudio(TimeDisplay inMode) noexcept {
     return inMode == kTimeDisplay_AudioSamples || inMode == kTimeDisplay_Milliseconds;
 }
+
+static_assert(detail::TimeDisplayRowsAreValid());
 
 constexpr TimeDisplay GetTimeDisplayForFrameRate(FrameRate inRate, bool inDropFrame, bool inIgnored,
                                                  TimeDisplay inDefault, bool inAllowMilliseconds) noexcept {
@@ -606,10 +622,7 @@ constexpr bool GetTimecodeFormatForTimeDisplay(TimeDisplay inMode, TimecodeForma
     if (inMode == kTimeDisplay_Milliseconds) return false;
     const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
     if (row == nullptr || row->mRate != detail::TimeDisplayRate::kFixed) return false;
-    const std::uint32_t dropped = inMode == kTimeDisplay_2997DropTimecode   ? 2
-                                  : inMode == kTimeDisplay_5994DropTimecode ? 4
-                                                                            : 0;
-    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), dropped};
+    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), row->mDroppedLabels};
     return true;
 }
 
@@ -625,15 +638,9 @@ inline constexpr auto kNamedTimecodeFormats = std::to_array<TimecodeFormat>({
 consteval bool NamedTimecodeFormatsAreValid() {
     for (const TimecodeFormat& f : kNamedTimecodeFormats) {
         if (!IsTimecodeFormatUsable(f)) return false;
-        // N labels a second: the exact rate when it is whole, else its whole part plus one.
-        const std::int64_t t = f.mRate.GetTicksPerFrame();
-        const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / t);
-        if (f.mNominalFps != (kTicksPerSecond % t == 0 ? whole : whole + 1)) return false;
-        // Drop-frame keeps ten minutes of labels within a frame of ten minutes.
-        if (f.mDroppedLabels != 0) {
-            const std::int64_t frames = 600 * static_cast<std::int64_t>(f.mNominalFps) - 9 * static_cast<std::int64_t>(f.mDroppedLabels);
-            const std::int64_t drift = 600 * kTicksPerSecond - frames * t;
-            if (drift < 0 || drift >= t) return false;
+        if (f.mNominalFps != LabelsPerSecond(f.mRate.GetTicksPerFrame())) return false;
+        if (f.mDroppedLabels != 0 && !DropFrameKeepsTime(f.mRate.GetTicksPerFrame(), f.mNominalFps, f.mDroppedLabels)) {
+            return false;
         }
     }
     return true;
