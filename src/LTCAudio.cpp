@@ -147,24 +147,34 @@ std::size_t LTCEncoder::Encode(const TimecodeWord& inWord, std::span<Sample> out
     const auto isEdge = [&](unsigned j) {
         if (j % 2 == 0) return true;  // every bit starts with a transition
         const unsigned bit = j / 2;
-        return ((bytes[bit / 8] >> (bit % 8)) & 1u) != 0;
+        return ((static_cast<unsigned>(bytes[bit / 8]) >> (bit % 8)) & 1u) != 0;
     };
+    // Between edges the level is constant; only the samples an edge's ramp reaches are computed.
     double level = mBase;
-    unsigned j = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const double n = static_cast<double>(i);
-        // Edges wholly before this sample's span are part of the level.
-        while (j <= 160 && edgeAt(j) + mRamp / 2 <= n - 0.5) {
-            if (isEdge(j)) level = -level;
-            ++j;
+    std::uint64_t i = 0;
+    const double reach = mRamp / 2 + 0.5;
+    for (unsigned j = 0; j <= 160 && i < count; ++j) {
+        if (!isEdge(j)) continue;
+        const double e = edgeAt(j);
+        // The samples n with n - 0.5 < e + ramp/2 and n + 0.5 > e - ramp/2.
+        const double firstReached = std::floor(e - reach) + 1;
+        const auto first = static_cast<std::uint64_t>(std::max(0.0, firstReached));
+        const std::uint64_t plateauEnd = std::min(first, count);
+        if (i < plateauEnd) {
+            std::fill(outSamples.begin() + static_cast<std::ptrdiff_t>(i),
+                      outSamples.begin() + static_cast<std::ptrdiff_t>(plateauEnd), ToSample<Sample>(level * mLevel));
+            i = plateauEnd;
         }
-        double value = level;
-        // Only one edge can reach into a sample's span (the settings keep them a ramp and a sample apart).
-        if (j <= 160 && isEdge(j) && edgeAt(j) - mRamp / 2 < n + 0.5) {
-            const double e = edgeAt(j);
-            value += -2 * level * (RampIntegral(n + 0.5 - e, mRamp) - RampIntegral(n - 0.5 - e, mRamp));
+        for (; i < count && static_cast<double>(i) < e + reach; ++i) {
+            const double n = static_cast<double>(i);
+            const double share = RampIntegral(n + 0.5 - e, mRamp) - RampIntegral(n - 0.5 - e, mRamp);
+            outSamples[i] = ToSample<Sample>((level - 2 * level * share) * mLevel);
         }
-        outSamples[i] = ToSample<Sample>(value * mLevel);
+        level = -level;
+    }
+    if (i < count) {
+        std::fill(outSamples.begin() + static_cast<std::ptrdiff_t>(i),
+                  outSamples.begin() + static_cast<std::ptrdiff_t>(count), ToSample<Sample>(level * mLevel));
     }
     // Every frame holds an even number of transitions (the polarity bit), so the level returns.
     unsigned transitions = 0;
@@ -391,48 +401,68 @@ LTCDecodeProgress LTCDecoder::DecodeSamples(std::span<const Sample> inSamples, f
         progress.mSamples = inSamples.size();
         return progress;
     }
+    if (progress.mWords == outWords.size() && mPendingCount != 0) return progress;
+    // The per-sample state in locals, so that it stays in registers; written back at the end.
     const auto follow = static_cast<float>(mFollow);
-    for (const Sample raw : inSamples) {
-        if (progress.mWords == outWords.size() && mPendingCount != 0) break;
-        float x = static_cast<float>(raw) * inScale;
+    float high = mHigh, low = mLow, previous = mPrevious;
+    bool state = mState, stateKnown = mStateKnown, quiet = mQuiet;
+    double crossing = mCrossing;
+    std::int64_t sample = mSample;
+    std::size_t read = 0;
+    const std::size_t size = inSamples.size();
+    const Sample* samples = inSamples.data();
+    while (read < size) {
+        float x = static_cast<float>(samples[read]) * inScale;
+        ++read;
         if (!(x >= -4.0f && x <= 4.0f)) x = x > 4.0f ? 4.0f : (x < -4.0f ? -4.0f : 0.0f);  // NaN is silence
-        const double n = static_cast<double>(mSample);
-        if (mQuiet) {
+        if (quiet) {
             // No signal yet: take it as centred on zero until it is there, and its first swing from
             // the middle as a transition (a signal that starts with a word starts with one).
-            const float magnitude = x < 0 ? -x : x;
-            mHigh = std::max(mHigh + (0 - mHigh) * follow, magnitude);
-            mLow = -mHigh;
-            if (mHigh - mLow >= kMinSpan) {
-                mQuiet = false;
-                mStateKnown = false;
+            high = std::max(high - high * follow, x < 0 ? -x : x);
+            low = -high;
+            if (high - low >= kMinSpan) {
+                quiet = false;
+                stateKnown = false;
             }
         } else {
-            mHigh = x > mHigh ? x : mHigh + (x - mHigh) * follow;
-            mLow = x < mLow ? x : mLow + (x - mLow) * follow;
-            if (mHigh - mLow < kMinSpan) mQuiet = true;
+            high = std::max(x, high + (x - high) * follow);
+            low = std::min(x, low + (x - low) * follow);
+            quiet = high - low < kMinSpan;
         }
-        if (!mQuiet) {
-            const float mid = (mHigh + mLow) * 0.5f;
-            if ((x > mid) != (mPrevious > mid)) {
-                mCrossing = n - 1 + static_cast<double>((mPrevious - mid) / (mPrevious - x));
+        if (!quiet) {
+            const float mid = (high + low) * 0.5f;
+            if ((x > mid) != (previous > mid)) {
+                crossing = static_cast<double>(sample - 1) + static_cast<double>((previous - mid) / (previous - x));
             }
-            const float h = (mHigh - mLow) * kHysteresis;
-            const bool high = x > mid + h, low = x < mid - h;
-            if (mStateKnown ? (mState ? low : high) : (high || low)) {
-                mState = high;
-                mStateKnown = true;
-                OnTransition(mCrossing > mLastTransition && mCrossing <= n ? mCrossing : n);
+            const float h = (high - low) * kHysteresis;
+            const bool up = x > mid + h, down = x < mid - h;
+            if (stateKnown ? (state ? down : up) : (up || down)) {
+                state = up;
+                stateKnown = true;
+                const auto n = static_cast<double>(sample);
+                OnTransition(crossing > mLastTransition && crossing <= n ? crossing : n);
+                if (mPendingCount != 0) {
+                    drain();
+                    if (progress.mWords == outWords.size()) {
+                        previous = x;
+                        ++sample;
+                        break;
+                    }
+                }
             }
         }
-        mPrevious = x;
-        ++mSample;
-        ++progress.mSamples;
-        if (mPendingCount != 0) {
-            drain();
-            if (progress.mWords == outWords.size()) break;
-        }
+        previous = x;
+        ++sample;
     }
+    mHigh = high;
+    mLow = low;
+    mPrevious = previous;
+    mState = state;
+    mStateKnown = stateKnown;
+    mQuiet = quiet;
+    mCrossing = crossing;
+    mSample = sample;
+    progress.mSamples = read;
     return progress;
 }
 

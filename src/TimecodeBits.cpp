@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -47,6 +48,24 @@ constexpr bool FitsTheBits(const TimecodeWord& inWord) noexcept {
            inWord.mBinaryGroupFlags <= 7;
 }
 
+// The user bits' eight groups into the high nibbles of the eight data bytes, and back.
+constexpr std::uint64_t SpreadUserBits(std::uint32_t inBits) noexcept {
+    std::uint64_t t = inBits;
+    t = (t | t << 16) & 0x0000FFFF0000FFFFu;
+    t = (t | t << 8) & 0x00FF00FF00FF00FFu;
+    t = (t | t << 4) & 0x0F0F0F0F0F0F0F0Fu;
+    return t << 4;
+}
+constexpr std::uint32_t GatherUserBits(std::uint64_t inBits) noexcept {
+    std::uint64_t t = (inBits >> 4) & 0x0F0F0F0F0F0F0F0Fu;
+    t = (t | t >> 4) & 0x00FF00FF00FF00FFu;
+    t = (t | t >> 8) & 0x0000FFFF0000FFFFu;
+    t = (t | t >> 16) & 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(t);
+}
+static_assert(SpreadUserBits(0x87654321u) == 0x8070605040302010u);
+static_assert(GatherUserBits(0x8070605040302010u) == 0x87654321u);
+
 // The 64 data bits of a word, with the field mark at the polarity place.
 constexpr std::uint64_t Compose(const TimecodeWord& inWord, TimecodeBitAssignment inAssignment) noexcept {
     const Places places = PlacesOf(inAssignment);
@@ -60,10 +79,7 @@ constexpr std::uint64_t Compose(const TimecodeWord& inWord, TimecodeBitAssignmen
     bits |= Bit((inWord.mBinaryGroupFlags & kBinaryGroupFlag0) != 0, places.mBGF0);
     bits |= Bit((inWord.mBinaryGroupFlags & kBinaryGroupFlag1) != 0, kBGF1);
     bits |= Bit((inWord.mBinaryGroupFlags & kBinaryGroupFlag2) != 0, places.mBGF2);
-    for (unsigned group = 0; group < 8; ++group) {
-        bits |= Field((inWord.mUserBits >> (4 * group)) & 0xFu, 4 + 8 * group);
-    }
-    return bits;
+    return bits | SpreadUserBits(inWord.mUserBits);
 }
 
 // The word of 64 data bits, the field mark read from the polarity place; false for a field that is no
@@ -85,18 +101,14 @@ constexpr bool Decompose(std::uint64_t inBits, TimecodeBitAssignment inAssignmen
     word.mFieldMark = Get(inBits, places.mPolarity, 1) != 0;
     word.mBinaryGroupFlags = static_cast<std::uint8_t>(Get(inBits, places.mBGF0, 1) | Get(inBits, kBGF1, 1) << 1 |
                                                        Get(inBits, places.mBGF2, 1) << 2);
-    for (unsigned group = 0; group < 8; ++group) {
-        word.mUserBits |= static_cast<std::uint32_t>(Get(inBits, 4 + 8 * group, 4)) << (4 * group);
-    }
+    word.mUserBits = GatherUserBits(inBits);
     outWord = word;
     return true;
 }
 
 constexpr bool EvenOnes(std::uint64_t inBits) noexcept {
-    unsigned ones = 0;
-    for (; inBits != 0; inBits &= inBits - 1) ++ones;
     // The sync word holds 13 ones; an even number of ones in 80 bits is an even number of zeros.
-    return (ones + 13) % 2 == 0;
+    return (std::popcount(inBits) + 13) % 2 == 0;
 }
 
 // The time bytes of the 32-bit word: LTC bytes 0, 2, 4 and 6 without their user bits, in reverse order.
