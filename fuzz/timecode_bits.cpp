@@ -4,7 +4,7 @@
 //   - a date or characters read from user bits build the same bits again;
 //   - a word made from a frame names that frame within the day;
 //   - the decoder reads every sample it is given unless its output is full, and every word it reports
-//     unpacks, lies within the samples fed and is handed out once.
+//     unpacks, starts within the samples fed and is handed out once, in order.
 #include "FuzzInput.h"
 
 #include <kivmediatypes/kivmediatypes.h>
@@ -87,7 +87,7 @@ void Decoding(FuzzInput& in) {
         KIVMT_FUZZ_CHECK(p.mWords <= out.size());
         for (std::size_t i = 0; i < p.mWords; ++i) {
             KIVMT_FUZZ_CHECK(UnpackLTCFrame(out[i].mBytes, GetTimecodeBitAssignment(settings.mFormat)));
-            KIVMT_FUZZ_CHECK(out[i].mStartSample <= out[i].mEndSample && out[i].mEndSample <= fed + 2);
+            KIVMT_FUZZ_CHECK(out[i].mStartSample <= out[i].mEndSample && out[i].mStartSample <= fed);
             KIVMT_FUZZ_CHECK(out[i].mEndSample >= lastEnd);
             lastEnd = out[i].mEndSample;
         }

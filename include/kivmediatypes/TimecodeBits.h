@@ -294,8 +294,9 @@ private:
 };
 
 // A word found in a signal, with where it lies in the samples fed since the start (or Reset): mStartSample
-// is the sample of its first transition as it arrived, mEndSample that of the transition after it. In
-// reverse playback the word arrives last bit first and mReverse is set.
+// is the sample nearest its first transition as it arrived, mEndSample that of the transition after it
+// (foreseen from the last half bit, as a word ending with a one is reported at that half). In reverse
+// playback the word arrives last bit first and mReverse is set.
 struct LTCDecodedWord {
     TimecodeWord mWord;
     LTCFrameBytes mBytes{};
