@@ -4,6 +4,8 @@
 
 #include <kivmediatypes/detail/Arithmetic.h>
 
+#include <kivcore/Int128.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,8 +16,8 @@
 namespace kivmediatypes {
 namespace {
 
-// The one wide integer of this file: the product of a PTP instant in nanoseconds and a rate.
-__extension__ using WideInt = __int128;
+// The product of a PTP instant in nanoseconds and a rate needs 128 bits.
+using WideInt = kivcore::Int128;
 
 // ---------------------------------------------------------------------------------------------------
 // Bit positions of the 64 data bits.
