@@ -10,9 +10,11 @@ packages=(cmake g++ make pkg-config libboost-dev libgtest-dev libgmock-dev libbe
 packages+=(pybind11-dev python3-pybind11 python3-dev python3-venv python3-setuptools python3-wheel)
 case "${1:-}" in
     --all)
-        # Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries for the peer
-        # benchmarks; pytest and hypothesis for the Python tests.
-        packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev python3-pytest python3-hypothesis)
+        # Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries and libltc for the
+        # peer benchmarks and test oracles; libsndfile for LTC audio files; pytest and hypothesis for
+        # the Python tests.
+        packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev libltc-dev libsndfile1-dev python3-pytest
+                   python3-hypothesis)
         ;;
     --target)
         # Each cross target builds GoogleTest from Debian's sources and sees the build machine's Boost.

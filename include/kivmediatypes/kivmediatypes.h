@@ -15,3 +15,4 @@
 #include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
 #include <kivmediatypes/Timecode.h>
+#include <kivmediatypes/TimecodeBits.h>
