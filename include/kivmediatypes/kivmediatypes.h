@@ -14,4 +14,5 @@
 #include <kivmediatypes/Pulldown.h>
 #include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/TimeRange.h>
 #include <kivmediatypes/Timecode.h>
