@@ -9,4 +9,5 @@ set(KIVMT_EXAMPLES
     tour/descriptions
     tour/rates
     tour/reading
+    tour/ranges
 )

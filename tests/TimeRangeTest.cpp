@@ -417,7 +417,12 @@ TEST(TimeTransform, ApplyRoundsExactly) {
     EXPECT_EQ(nearOne.Apply(-t, kTimeRounding_Ceil), -t);
 
     // Offsets and a reverse scale; an invalid transform maps to 0.
-    EXPECT_EQ(TimeTransform(TickTime(100), -3, 2).Apply(TickTime(5), kTimeRounding_Floor), TickTime(92));
+    // The rounding applies to the mapped time, 92.5 here, not to -7.5 before the offset.
+    const TimeTransform reverse(TickTime(100), -3, 2);
+    EXPECT_EQ(reverse.Apply(TickTime(5), kTimeRounding_Floor), TickTime(92));
+    EXPECT_EQ(reverse.Apply(TickTime(5), kTimeRounding_TowardZero), TickTime(92));
+    EXPECT_EQ(reverse.Apply(TickTime(5), kTimeRounding_Nearest), TickTime(93));
+    EXPECT_EQ(reverse.Apply(TickTime(5), kTimeRounding_Ceil), TickTime(93));
     EXPECT_EQ(TimeTransform(TickTime(100), 0, 2).Apply(TickTime(5), kTimeRounding_Floor), TickTime(0));
 }
 

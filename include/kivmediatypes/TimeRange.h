@@ -200,7 +200,9 @@ public:
     // A negative scale: later times map to earlier ones.
     constexpr bool IsReverse() const noexcept { return mNumerator < 0; }
 
-    // t × scale rounded, plus the offset; saturates at the int64 limits (TryApply reports it).
+    // t × scale + offset, exact, then rounded (the offset is whole, so Floor and Ceil round t × scale
+    // alone; TowardZero and Nearest look at the sign of the mapped time). Saturates at the int64
+    // limits (TryApply reports it).
     constexpr TickTime Apply(TickTime inTime, TimeRounding inRounding) const noexcept;
     // The same, or false (outTime untouched) for an invalid transform or a result beyond 64 bits.
     constexpr bool TryApply(TickTime inTime, TimeRounding inRounding, TickTime& outTime) const noexcept;
@@ -211,8 +213,8 @@ public:
 
     // This transform, then inNext: t ↦ next(this(t)), exact. No transform when either is invalid, when
     // the scale product does not reduce to 64-bit terms, or when the offset (this offset × next scale +
-    // next offset) is no whole number of ticks or passes 64 bits. Agrees with applying both in turn
-    // whenever this transform's result is a whole number of ticks.
+    // next offset) is no whole number of ticks or passes 64 bits. Agrees with applying both in turn,
+    // with any rounding, whenever this transform's result is a whole number of ticks.
     constexpr std::optional<TimeTransform> Then(const TimeTransform& inNext) const noexcept;
     // t ↦ (t − offset) ÷ scale, exact; no transform when it is invalid or its offset (−offset ÷ scale)
     // is no whole number of ticks or passes 64 bits. Apply then Inverse gives every time back with
@@ -331,29 +333,28 @@ constexpr Int RoundQuotient(Int q, Int r, Int c, TimeRounding inRounding) noexce
     }
 }
 
-// round(a × b ÷ c) + inAdd, exact; c positive.
+// round(a × b ÷ c + inAdd), exact: the rounding applies to the whole exact value, so that a whole
+// inAdd moves the result by itself for every rule (toward zero and nearest depend on the sign). c positive.
 constexpr Int64Result MulDivAdd(std::int64_t a, std::int64_t b, std::int64_t c, TimeRounding inRounding,
                                 std::int64_t inAdd) noexcept {
-    std::int64_t product = 0;
-    if (CheckedMul(a, b, product)) {
-        // 64-bit path; |r| < c <= INT64_MAX, so 2|r| fits in the unsigned form.
-        const std::int64_t q = product / c;
-        const std::int64_t r = product % c;
-        std::int64_t rounded = q;
+    std::int64_t product = 0, shift = 0;
+    if (CheckedMul(a, b, product) && CheckedMul(inAdd, c, shift) &&
+        (shift >= 0 ? product <= kInt64Max - shift : product >= kInt64Min - shift)) {
+        // 64-bit path; |r| < c <= INT64_MAX, so 2|r| fits in the unsigned form, and a ±1 comes only
+        // with c >= 2, when |q| is at most half the range.
+        const std::int64_t sum = product + shift;
+        const std::int64_t q = sum / c;
+        const std::int64_t r = sum % c;
         if (inRounding == kTimeRounding_Nearest) {
-            if (2 * UnsignedAbs(r) >= static_cast<std::uint64_t>(c)) rounded = r < 0 ? q - 1 : q + 1;
-        } else {
-            rounded = RoundQuotient<std::int64_t>(q, r, c, inRounding);
+            return {2 * UnsignedAbs(r) >= static_cast<std::uint64_t>(c) ? (r < 0 ? q - 1 : q + 1) : q, 0};
         }
-        // |q| <= |product| / c, and a ±1 only when c >= 2, so rounded fits; the sum may not.
-        if (inAdd > 0 && rounded > kInt64Max - inAdd) return {0, 1};
-        if (inAdd < 0 && rounded < kInt64Min - inAdd) return {0, -1};
-        return {rounded + inAdd, 0};
+        return {RoundQuotient<std::int64_t>(q, r, c, inRounding), 0};
     }
     using wide::Int128;
-    const Int128 p = static_cast<Int128>(a) * static_cast<Int128>(b);  // |p| <= 2^126
+    // |a × b| <= 2^126 and |inAdd × c| < 2^126: the sum fits.
+    const Int128 p = static_cast<Int128>(a) * static_cast<Int128>(b) + static_cast<Int128>(inAdd) * static_cast<Int128>(c);
     const Int128 wc = static_cast<Int128>(c);
-    const Int128 v = RoundQuotient<Int128>(p / wc, p % wc, wc, inRounding) + static_cast<Int128>(inAdd);
+    const Int128 v = RoundQuotient<Int128>(p / wc, p % wc, wc, inRounding);
     if (v > static_cast<Int128>(kInt64Max)) return {0, 1};
     if (v < static_cast<Int128>(kInt64Min)) return {0, -1};
     return {static_cast<std::int64_t>(v), 0};

@@ -187,7 +187,7 @@ void BindTransform(py::module_& m) {
         .def("is_reverse", Method(&TimeTransform::IsReverse), "A negative scale: later times map to earlier ones.")
         .def("apply", [](const TimeTransform& t, TickTime inTime, TimeRounding inRounding) { return t.Apply(inTime, inRounding); },
              py::arg("time"), py::arg("rounding"),
-             "time * scale rounded, plus the offset; saturated at the 64-bit limits (try_apply says so).")
+             "time * scale + offset, exact, then rounded; saturated at the 64-bit limits (try_apply says so).")
         .def("apply", [](const TimeTransform& t, const TimeRange& inRange) { return t.Apply(inRange); }, py::arg("range"),
              "The smallest range of whole ticks holding the exact image of the range.")
         .def("try_apply",
