@@ -38,6 +38,8 @@
 #include <kivmediatypes/TickTime.h>
 #include <kivmediatypes/detail/Arithmetic.h>
 
+#include <kivcore/Int128.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -280,11 +282,8 @@ constexpr std::optional<TimeTransform> TimeTransformForSpeed(std::int64_t inSpee
 
 namespace detail {
 
-// 128-bit intermediates, behind this one alias: wide::Int128 (signed, division toward zero).
-namespace int128 {
-__extension__ using Int128 = __int128;
-}
-namespace wide = int128;
+// 128-bit intermediates: wide::Int128 (signed, division toward zero), native or portable.
+namespace wide = kivcore;
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
