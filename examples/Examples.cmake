@@ -10,4 +10,5 @@ set(KIVMT_EXAMPLES
     tour/rates
     tour/reading
     tour/bits
+    tour/ranges
 )

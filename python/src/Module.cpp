@@ -228,6 +228,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     });
 
     BindTime(m);
+    BindTimeRange(m);
     BindTimecode(m);
     BindVideo(m);
     BindAudio(m);

@@ -44,6 +44,11 @@ const char* ParUsage();
 int RunTimecode(const Args& inArgs);
 // kivmt timecode --help, with the library's mode and format names.
 const char* TimecodeUsage();
+// Timecode arithmetic and ranges.
+int RunCalc(const Args& inArgs);
+int RunRange(const Args& inArgs);
+const char* CalcUsage();
+const char* RangeUsage();
 // Audio channel layouts.
 int RunLayouts(const Args& inArgs);
 int RunMix(const Args& inArgs);

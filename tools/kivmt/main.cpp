@@ -49,6 +49,12 @@ const Verb kVerbs[] = {
     {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
      TimecodeUsage(),
      {"json", "no-hours", "trim", "sign", "offset", "strict", "duration"}, RunTimecode},
+    {"calc", "a timecode calculator: timecodes, frames and seconds added, subtracted, scaled",
+     CalcUsage(),
+     {"json"}, RunCalc},
+    {"range", "two ranges of timecodes: their relation, intersection, hull and frames",
+     RangeUsage(),
+     {"json"}, RunRange},
     {"layouts", "the channel layout catalogue: factory, channel count, labels, description",
      "usage: kivmt layouts [--json]\n"
      "  Lists every catalogue layout: its factory name, its channel count, its labels (\"*\" is a\n"
