@@ -19,6 +19,11 @@
 
 namespace kivmt::fuzz {
 
+// 128-bit integers for the exact definitions the targets check against: the one place to switch to
+// kivcore::Int128 and kivcore::UInt128.
+using Int128 = __int128;
+using UInt128 = unsigned __int128;
+
 [[noreturn]] inline void Fail(const char* inCondition, const char* inFile, int inLine) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n", inFile, inLine, inCondition);
     std::abort();
