@@ -2,6 +2,8 @@
 // string is a valid input and short inputs reach the simple cases first.
 #pragma once
 
+#include <kivcore/Int128.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,10 +21,16 @@
 
 namespace kivmt::fuzz {
 
-// 128-bit integers for the exact definitions the targets check against: the one place to switch to
-// kivcore::Int128 and kivcore::UInt128.
-using Int128 = __int128;
-using UInt128 = unsigned __int128;
+// 128-bit integers for the exact definitions the targets check against.
+using kivcore::Int128;
+using kivcore::UInt128;
+
+// A 128-bit value as a double (for distances; exact below 2^53).
+inline double ToDouble(Int128 inValue) {
+    const auto high = static_cast<std::int64_t>(inValue >> 64);
+    const auto low = static_cast<std::uint64_t>(inValue);
+    return static_cast<double>(high) * 0x1p64 + static_cast<double>(low);
+}
 
 [[noreturn]] inline void Fail(const char* inCondition, const char* inFile, int inLine) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n", inFile, inLine, inCondition);

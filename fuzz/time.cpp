@@ -29,6 +29,7 @@ using kivmt::fuzz::TakeMode;
 using kivmt::fuzz::TakeRate;
 using kivmt::fuzz::TakeTime;
 using I128 = kivmt::fuzz::Int128;
+using kivmt::fuzz::ToDouble;
 
 namespace {
 
@@ -273,7 +274,7 @@ bool IsNormalized(const Ratio& inRatio) {
 
 // |a - b| of two fractions, in double.
 double Distance(I128 an, I128 ad, I128 bn, I128 bd) {
-    return std::abs(static_cast<double>(an) / static_cast<double>(ad) - static_cast<double>(bn) / static_cast<double>(bd));
+    return std::abs(ToDouble(an) / ToDouble(ad) - ToDouble(bn) / ToDouble(bd));
 }
 
 void Rationals(FuzzInput& in) {
@@ -320,8 +321,8 @@ void Rationals(FuzzInput& in) {
             const I128 pn = en / g, pd = ed / g;
             if (pn >= -static_cast<I128>(INT64_MAX) && pn <= INT64_MAX && pd <= INT64_MAX) {
                 KIVMT_FUZZ_CHECK(corrected.numerator() == pn && corrected.denominator() == pd);
-            } else if (static_cast<double>(pn) / static_cast<double>(pd) < 0x1p62 && static_cast<double>(pn) / static_cast<double>(pd) > -0x1p62) {
-                const double value = static_cast<double>(pn) / static_cast<double>(pd);
+            } else if (ToDouble(pn) / ToDouble(pd) < 0x1p62 && ToDouble(pn) / ToDouble(pd) > -0x1p62) {
+                const double value = ToDouble(pn) / ToDouble(pd);
                 KIVMT_FUZZ_CHECK(Distance(corrected.numerator(), corrected.denominator(), pn, pd) <= 1e-12 * (1 + std::abs(value)));
             }
         }

@@ -4,6 +4,8 @@
 // fields are joined by the same functions.
 #include <kivmediatypes/Timecode.h>
 
+#include <kivcore/Int128.h>
+
 #include "TimecodeArithmetic.h"
 #include "TimecodeText.h"
 
@@ -101,7 +103,7 @@ TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, std
 // frame they name in the grammar's format (-1 where the fields join at the caller's rate); false beyond
 // the tick range.
 bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64_t& outTicks, std::int64_t& outFrame) noexcept {
-    using Wide = unsigned __int128;
+    using Wide = kivcore::UInt128;
     outFrame = -1;
     if (inGrammar.mHasMode) {
         // Audio samples: the fields join as the lenient reading joins them.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kivmediatypes;
@@ -698,7 +699,10 @@ TEST(Timecode, MalformedTextIsInvalid) {
     EXPECT_NE(Parse("9223372036854775807", kFrameRate_VideoPAL, kTimeDisplay_25Timecode), kTime_Invalid);
     EXPECT_EQ(Parse("9223372036854775807", FrameRate(1), kTimeDisplay_Frames).GetTicks(), kMax64);
     EXPECT_EQ(Parse("-9223372036854775807", FrameRate(1), kTimeDisplay_Frames).GetTicks(), -kMax64);
-    EXPECT_EQ(Parse("1+-9223372036854775808", FrameRate(1), kTimeDisplay_35mmFeetFrames).GetTicks(), 16);
+    // Feet+frames read the smallest part, but a frame count beyond 32 bits is refused (it used to wrap:
+    // 16 + -2^63 read as 16 frames).
+    EXPECT_EQ(Parse("1+-9223372036854775808", FrameRate(1), kTimeDisplay_35mmFeetFrames), kTime_Invalid);
+    EXPECT_EQ(Parse("1+-2147483648", FrameRate(1), kTimeDisplay_35mmFeetFrames).GetTicks(), 16 - 2147483648LL);
 }
 
 // Every frame of 12 hours survives TimeToTimecode then TimecodeToTime in the NTSC-family modes.
@@ -802,22 +806,23 @@ TEST(Timecode, ExtremeArgumentsGiveValues) {
                     const TickTime offset((flags & kTimecodeFlag_OneFrameOffset) != 0 && rate.IsRate() ? r : 0);
                     const kivcore::UTF16String text = TimeToTimecode(TickTime(t), rate, mode, flags);
                     longest = std::max(longest, text.size());
-                    // What the formatter writes is well-formed, but for two frame counts: -2^63, whose
-                    // magnitude is beyond 64 bits, and a count of a backward rate, which comes after
-                    // the time's sign ("+-1"). (The count of kTime_Invalid at 1 tick a frame reads
-                    // back as that very value.)
+                    // What the formatter writes is well-formed, but for a few frame counts: -2^63, whose
+                    // magnitude is beyond 64 bits, a count of a backward rate, which comes after the
+                    // time's sign ("+-1"), and feet+frames beyond 32 bits. (The count of kTime_Invalid
+                    // at 1 tick a frame reads back as that very value.)
                     const TickTime shown = TickTime(t) - offset;
-                    const bool readable = !frames || (r > 0 && shown.ToFrame64(rate) != kMin64 && shown != kTime_Invalid);
+                    const std::int64_t shownCount = shown.ToFrame64(rate);
+                    const bool readable = frames ? r > 0 && shownCount != kMin64 && shown != kTime_Invalid
+                                          : feet ? std::in_range<std::int32_t>(shownCount)
+                                                 : true;
                     if (readable) wrong += TimecodeToTime(text, rate, mode, flags) == kTime_Invalid;
                     // Four fields of eight digits are hours, minutes, seconds and frames to join; a
                     // frame count or feet+frames takes no second separator.
                     const TickTime joined = feet || frames ? kTime_Invalid
                                                            : HMSFToTime(99999999, 99999999, 99999999, 99999999, false, rate, resolved) + offset;
                     wrong += TimecodeToTime(u"99999999:99999999:99999999:99999999", rate, mode, flags) != joined;
-                    // A sign inside the text is malformed but in feet+frames, where its feet and frames
-                    // cancel in 32-bit arithmetic (16 or 40 × -2^31 and the low half of -2^63).
-                    const TickTime inner = feet ? TickTime(0) - offset : kTime_Invalid;
-                    wrong += TimecodeToTime(u"-2147483648+-9223372036854775808", rate, mode, flags) != inner;
+                    // A sign inside the text is malformed, and so is a feet+frames count beyond 32 bits.
+                    wrong += TimecodeToTime(u"-2147483648+-9223372036854775808", rate, mode, flags) != kTime_Invalid;
                     // The largest frame count, negated (the product wraps). In the other modes its
                     // hours exceed 32 bits, beyond the supported input: only the absence of undefined
                     // behaviour is checked there, in the sanitizer runs.
