@@ -25,11 +25,13 @@ namespace kivmt::fuzz {
 using kivcore::Int128;
 using kivcore::UInt128;
 
-// A 128-bit value as a double (for distances; exact below 2^53).
+// A 128-bit value as a double, from its sign and magnitude (for distances; exact below 2^53).
 inline double ToDouble(Int128 inValue) {
-    const auto high = static_cast<std::int64_t>(inValue >> 64);
-    const auto low = static_cast<std::uint64_t>(inValue);
-    return static_cast<double>(high) * 0x1p64 + static_cast<double>(low);
+    const bool negative = inValue < 0;
+    const auto magnitude = static_cast<UInt128>(inValue);
+    const UInt128 m = negative ? UInt128(0) - magnitude : magnitude;
+    const double value = static_cast<double>(static_cast<std::uint64_t>(m >> 64)) * 0x1p64 + static_cast<double>(static_cast<std::uint64_t>(m));
+    return negative ? -value : value;
 }
 
 [[noreturn]] inline void Fail(const char* inCondition, const char* inFile, int inLine) {
