@@ -44,7 +44,7 @@ def within_a_day(frame, mode):
         (-25, PAL, kmt.TIME_DISPLAY_25_TIMECODE, kmt.TIMECODE_FLAG_SHOW_SIGN, "-00:00:01:00"),
         (61005, kmt.FRAME_RATE_VIDEO_1000, kmt.TIME_DISPLAY_MILLISECONDS, 0, "00:01:01.005"),
         (1800, NTSC, kmt.TIME_DISPLAY_FROM_FRAME_RATE, 0, "00;01;00;02"),  # the rate's mode, drop-frame
-        (1800, NTSC, 150, 0, kmt.time_to_timecode(TickTime(0), NTSC, 150)),  # not a mode: still a result
+        (1800, NTSC, 150, 0, "00:00:00:0"),  # not a mode: no rate, so zero fields and an unpadded frame
     ],
 )
 def test_time_to_timecode_gives_the_cpp_text(frames, rate, mode, flags, text):
