@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace kivmediatypes {
@@ -184,10 +185,12 @@ Parsed ParseFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, Tim
         feet = detail::WrapNeg(feet);
         frames = detail::WrapNeg(frames);
     }
-    // The frame count in 32-bit arithmetic; the frames may exceed a foot.
-    const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(detail::FramesPerFoot(inMode)) *
-                                                     static_cast<std::uint32_t>(static_cast<std::uint64_t>(feet)) +
-                                                 static_cast<std::uint32_t>(static_cast<std::uint64_t>(frames)));
+    // The frame count is a 32-bit number; the frames may exceed a foot. A count beyond 32 bits would
+    // wrap (a positive text read as a negative time): it is refused.
+    constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min(), kMax32 = std::numeric_limits<std::int32_t>::max();
+    if (feet < kMin32 || feet > kMax32 || frames < kMin32 || frames > kMax32) return detail::kMalformed;
+    const std::int64_t count = detail::FramesPerFoot(inMode) * feet + frames;  // within ±2^37
+    if (count < kMin32 || count > kMax32) return detail::kMalformed;
     return {true, negative, detail::WrapMul(count, inRate.GetTicksPerFrame())};
 }
 

@@ -422,12 +422,16 @@ constexpr HMSFFields SplitInFormat(std::int64_t inTicks, const TimecodeFormat& i
 }
 
 // Fields joined in a format the lenient way: frames carry by N, seconds into minutes, minutes into
-// hours, hours wrap at 24.
+// hours, hours wrap at 24. As in the fixed-rate modes only frames beyond the true rate carry: at
+// exactly N frames a second, frame N is the next second's first without the wrap of the hours
+// (23:59:59:24 at 24 fps is 24 hours), as the mode of the format reads it.
 constexpr std::int64_t JoinInFormat(const HMSFFields& inFields, const TimecodeFormat& inFormat) noexcept {
     const FormatCounts c = CountsOf(inFormat);
+    const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
+    const bool exact = tpf > 0 && kTicksPerSecond % tpf == 0 && static_cast<std::uint64_t>(kTicksPerSecond / tpf) == c.mNominalFps;
     std::uint64_t frames = inFields.mFrames;
     std::uint64_t carried = 0;
-    if (frames >= c.mNominalFps) {
+    if (frames > c.mNominalFps || (frames == c.mNominalFps && !exact)) {
         carried = frames / c.mNominalFps;
         frames %= c.mNominalFps;
     }

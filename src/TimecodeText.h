@@ -99,7 +99,7 @@ struct DigitPair {
 template <typename CharT>
 inline constexpr auto kDigitPairs = [] {
     std::array<DigitPair<CharT>, 100> pairs{};
-    for (std::uint64_t v = 0; v < 100; ++v) pairs[v] = {{Digit<CharT>(v / 10), Digit<CharT>(v % 10)}};
+    for (std::size_t v = 0; v < 100; ++v) pairs[v] = {{Digit<CharT>(v / 10), Digit<CharT>(v % 10)}};
     return pairs;
 }();
 
@@ -108,7 +108,7 @@ template <typename CharT>
 inline CharT* WriteDigits(CharT* p, std::uint64_t inValue, int inDigits) noexcept {
     CharT* end = p + inDigits;
     if (inDigits == 2 && inValue < 100) [[likely]] {
-        std::memcpy(p, kDigitPairs<CharT>[inValue].mDigits, sizeof(DigitPair<CharT>));
+        std::memcpy(p, kDigitPairs<CharT>[static_cast<std::size_t>(inValue)].mDigits, sizeof(DigitPair<CharT>));
         return end;
     }
     for (CharT* q = end; q != p; inValue /= 10) *--q = Digit<CharT>(inValue % 10);

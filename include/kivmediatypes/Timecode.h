@@ -158,7 +158,10 @@ inline constexpr std::uint32_t kTimecodeFlag_OneFrameOffset = 0x8;
 // The frame field is padded to the digits of the mode's frames per second: 2 for video, 3 for
 // milliseconds, 4 for 8 kHz, 5 for 11.025 to 96 kHz, none at 10 fps or less and at 192 kHz.
 // kTimeDisplay_FromFrameRate takes the mode of the caller's rate (drop-frame for the NTSC family, no
-// milliseconds) and 29.97 drop-frame for a rate without a mode. Allocates only the returned string.
+// milliseconds) and 29.97 drop-frame for a rate without a mode. Feet+frames are written for any frame
+// count, but a count beyond the 32-bit range (more than 2147483647 frames, 1946724294+11 among them)
+// reads back through neither reader: TimecodeToTime counts frames in 32 bits and refuses it, and
+// ParseTimecode gives kTimecodeError_TimeOutOfRange. Allocates only the returned string.
 KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate, TimeDisplay inMode,
                                               TimecodeFlags inFlags);
 
@@ -174,8 +177,8 @@ KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate,
 //   Feet+frames: an optional sign, feet, one of ":", ";", "." or "+", frames (which may exceed a foot:
 //     "1+20" in 35 mm is 36 frames); without a separator the last two characters are the frames ("123"
 //     is one foot and 23 frames). Each part is read like a stream reads an integer (leading spaces and
-//     trailing junk ignored, no digits is 0); a second separator or a part beyond the int64 range is
-//     malformed.
+//     trailing junk ignored, no digits is 0); a second separator, a part beyond the int64 range or a
+//     frame count beyond the 32-bit range (a positive text would wrap to a negative time) is malformed.
 // Allocates nothing.
 KIVMT_API TickTime TimecodeToTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeFlags inFlags);
@@ -242,7 +245,8 @@ KIVMT_API TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDispla
 // divisible by ten. Every fixed-rate timecode mode of TimeDisplay is one (kTimecodeFormat_2997Drop is
 // mode 102), and the high frame rates, which have no TimeDisplay value, are reached through them.
 //
-//   TimeToTimecode(TickTime(7192 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;01;00;08"
+//   TimeToTimecode(TickTime(7200 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;01;00;008"
+//   TimeToTimecode(TickTime(7192 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;00;59;112"
 //
 // Drop-frame generalises: with N labels a second and D dropped, a minute divisible by ten has 60 N
 // frames, any other 60 N - D (N - D in its second 0), ten minutes 600 N - 9 D:
@@ -299,7 +303,13 @@ KIVMT_API std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& 
 
 // Reads text the way TimecodeToTime reads it in a fixed-rate mode (fields from the right, carries,
 // hours wrapping at 24, a single run of digits, ";12" as twelve frames); kTime_Invalid for malformed
-// text and for an unusable format, kTime_Zero for an empty one. Allocates nothing.
+// text and for an unusable format, kTime_Zero for an empty one. Allocates nothing. Frames beyond the
+// true rate carry, as in the modes: at a whole N frames a second frame N names the next second's first
+// without the wrap of the hours ("23:59:59:24" in kTimecodeFormat_24 is 24 hours).
+// The format of a mode (GetTimecodeFormatForTimeDisplay, and {kFrameRate_Video1000, 1000, 0} for
+// milliseconds) reads every text as the mode does at the mode's own rate. With another caller rate the
+// mode's reading differs by design: a frame count after a leading separator (";12") and the one-frame
+// offset count frames of the caller's rate, the format's of its own.
 KIVMT_API TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
 KIVMT_API TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
 KIVMT_API TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
@@ -333,7 +343,8 @@ KIVMT_API std::string FrameToTimecodeUTF8(std::int64_t inFrame, const TimecodeFo
 //                                                       // u"-25:00:00:01"
 //
 // Modes that are no hours:minutes:seconds form (frames, feet+frames) give TimeToTimecode's text, which
-// does not wrap. ParseTimecode with kTimecodeParse_Duration reads every duration text back.
+// does not wrap. ParseTimecode with kTimecodeParse_Duration reads every duration text back, but feet+frames
+// of more than 2147483647 frames (see TimeToTimecode).
 
 KIVMT_API kivcore::UTF16String DurationToTimecode(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
 KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
@@ -357,7 +368,9 @@ KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, const Timecode
 //   milliseconds                HH:MM:SS.mmm, the milliseconds below 1000
 //   audio samples               HH:MM:SS:samples, below the whole sample rate of the caller's rate
 //   frames                      a frame count: digits only
-//   feet+frames                 feet "+" frames, frames below a foot (16 or 40)
+//   feet+frames                 feet "+" frames, frames below a foot (16 or 40), at most 2147483647
+//                               frames in all (kTimecodeError_TimeOutOfRange beyond, as TimecodeToTime
+//                               counts in 32 bits)
 // A field may have any number of digits; its value is what counts. The result is the time the lenient
 // TimecodeToTime reads for the same text (flags 0). The options widen this:
 

@@ -4,7 +4,10 @@
 
 #include <kivcore/Error.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <algorithm>
 #include <cctype>

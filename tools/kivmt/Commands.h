@@ -15,6 +15,9 @@
 
 namespace kivmt {
 
+// kivmt with its arguments in UTF-8, whatever the platform's own encoding; the status to exit with.
+int Main(int argc, char** argv);
+
 struct Verb {
     const char* name;
     const char* summary;

@@ -199,8 +199,8 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
 }  // namespace
 }  // namespace kivmt
 
-int main(int argc, char** argv) {
-    using namespace kivmt;
+// The tool itself, with its arguments as UTF-8 (the program's entry point, Entry.cpp, sees to that).
+int kivmt::Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2) {
         PrintHelp(std::cerr);

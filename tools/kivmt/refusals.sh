@@ -41,9 +41,19 @@ row 2 "unknown option '--rat' (the options are --rate,"             ""          
 row 2 "unknown option '--x' (the options are --json)"               ""                          layouts --x=1
 row 2 "option '--rate' needs a value"                               ""                          time 1 --rate
 row 2 "rate: '\\x1b]2;owned\\x07': Not a rate"                     ""                          rate $'\e]2;owned\a'
+if [[ -z "${KIVMT_UNICODE_ARGUMENTS:-}" ]]; then
 row 2 "rate: '\\x1b[2J\\x9b': Not a rate"                          ""                          rate $'\e[2J\x9b'
+else
+# Where arguments are Unicode text (Windows), bytes that are not UTF-8 arrive as U+FFFD: the escape
+# is still shown escaped.
+row 2 "rate: '\\x1b[2J"                                             ""                          rate $'\e[2J\x9b'
+fi
 row 2 "rate: '\\xc2\\x9b31m': Not a rate"                          ""                          rate $'\xc2\x9b31m'
+if [[ -z "${KIVMT_UNICODE_ARGUMENTS:-}" ]]; then
 row 2 "'\\xff\\xfe\\xed\\xa0\\x80 \\\\x41 é中'"                       ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
+else
+row 2 " \\\\x41 é中'"                                               ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
+fi
 row 2 "unknown verb 'v\\x1b[0m'"                                     ""                          $'v\e[0m'
 row 2 "'7777777777777777777777777777777777777777777777777777777777777777...[999936 more bytes]'" \
                                                                   "$megabyte"                 rate -
