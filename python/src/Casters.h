@@ -143,21 +143,22 @@ struct EnumMember {
 };
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
                    std::size_t inCount, PyObject*& outType, PyObject*& outMembers);
-// Every member is also reachable in its class under its short name, the C++ name after its family
-// prefix, a leading number moved to the end (or, alone, after the family's last word):
-// kTimeDisplay_2997DropTimecode is TimeDisplay.DROP_TIMECODE_2997 beside
-// TimeDisplay.TIME_DISPLAY_2997_DROP_TIMECODE, kFieldType_Any is FieldType.ANY,
-// kPixelFormatSampling_4444 is PixelFormatSampling.SAMPLING_4444.
-std::string MemberShortName(std::string_view inCppName);
-// The same as an enum.IntFlag (words of option bits), its members' values the bits.
-void DefineIntFlag(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
-                   std::size_t inCount, PyObject*& outType);
 // The same for a table of members, the class's references kept by Holder (EnumClass<E>, or a type
 // with the same two static members).
 template <typename Holder, std::size_t N>
 void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember (&inMembers)[N]) {
     DefineIntEnum(ioModule, inName, inDoc, inMembers, N, Holder::type, Holder::members);
 }
+
+// Every member is also reachable in its class under its short name, the C++ name after its family
+// prefix, a leading number moved to the end (or, alone, after the family's last word):
+// kTimeDisplay_2997DropTimecode is TimeDisplay.DROP_TIMECODE_2997 beside
+// TimeDisplay.TIME_DISPLAY_2997_DROP_TIMECODE, kFieldType_Any is FieldType.ANY,
+// kPixelFormatSampling_4444 is PixelFormatSampling.SAMPLING_4444.
+std::string MemberShortName(std::string_view inCppName);
+// DefineIntEnum as an enum.IntFlag (words of option bits), its members' values the bits.
+void DefineIntFlag(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
+                   std::size_t inCount, PyObject*& outType);
 
 // A result that the bindings build as a Python object, named for help() and the signatures:
 // Returns<"TimecodeFormat | None">.
