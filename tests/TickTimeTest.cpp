@@ -376,4 +376,73 @@ TEST(TimeScalars, FloatingFactorsTruncateTowardZero) {
             EXPECT_EQ((time *= x).GetTicks(), inCase.expected);
         });
     }
+
+// Decimal seconds are read exactly or refused with the reason and the place, in either text form.
+TEST(TickTime, ParseSecondsIsExactOrSaysWhy) {
+    static_assert(noexcept(ParseSeconds(std::string_view())) && noexcept(ParseSeconds(std::u16string_view())));
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    static_assert(kMax / kTicksPerSecond == 36310201);
+    struct Case { const char* text; std::int64_t ticks; SecondsParseError error; std::size_t offset, length; };
+    const Case cases[] = {
+        {"1.5", 381024000000, kSecondsParseError_None, 0, 0},
+        {"-0.04", -10160640000, kSecondsParseError_None, 0, 0},
+        {"+3600", 3600 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {".5", 127008000000, kSecondsParseError_None, 0, 0},
+        {"2.", 2 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"61.0001", 61 * kTicksPerSecond + 25401600, kSecondsParseError_None, 0, 0},
+        {"0.0000005", 127008, kSecondsParseError_None, 0, 0},
+        {"0.000000000001", 0, kSecondsParseError_NotExact, 0, 14},  // 0.254 ticks
+        {"0.000244140625000000000000", 62015625, kSecondsParseError_None, 0, 0},  // 2^-12 s; trailing zeros are free
+        {"1.0000000000000000000000000", kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"000000000000000000000000001", kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        // 999999.999999999999 s is 0.254 ticks short of 10^6 s: not rounded, refused.
+        {"999999.999999999999", 0, kSecondsParseError_NotExact, 0, 19},
+        {"0.0000001", 0, kSecondsParseError_NotExact, 0, 9},
+        {"0.0000000000001", 0, kSecondsParseError_NotExact, 0, 15},
+        // The tick range: INT64_MAX ticks is 36310201.077... s.
+        {"36310201", 36310201 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"-36310201.07", -(36310201 * kTicksPerSecond + kTicksPerSecond / 100 * 7), kSecondsParseError_None, 0, 0},
+        {"36310201.08", 0, kSecondsParseError_OutOfRange, 0, 11},
+        {"36310201.75", 0, kSecondsParseError_OutOfRange, 0, 11},
+        {"36310202", 0, kSecondsParseError_OutOfRange, 0, 8},
+        {"-36310202", 0, kSecondsParseError_OutOfRange, 0, 9},
+        {"99999999999999999999999", 0, kSecondsParseError_OutOfRange, 0, 23},
+        {"", 0, kSecondsParseError_Empty, 0, 0},
+        {"x", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"-", 0, kSecondsParseError_NotANumber, 0, 1},
+        {".", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"-x", 0, kSecondsParseError_NotANumber, 1, 1},
+        {" 1", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"\xC3\xA9", 0, kSecondsParseError_NotANumber, 0, 2},  // one character, both bytes
+        {"1.5s", 0, kSecondsParseError_TrailingText, 3, 1},
+        {"1e3", 0, kSecondsParseError_TrailingText, 1, 2},
+        {"1.5.2", 0, kSecondsParseError_TrailingText, 3, 2},
+        {"2 ", 0, kSecondsParseError_TrailingText, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string_view text(c.text);
+        const SecondsParseResult narrow = ParseSeconds(text);
+        EXPECT_EQ(narrow.mError, c.error);
+        EXPECT_EQ(narrow.mTime, TickTime(c.ticks));
+        EXPECT_EQ(narrow.mOffset, c.offset);
+        EXPECT_EQ(narrow.mLength, c.length);
+        EXPECT_EQ(static_cast<bool>(narrow), c.error == kSecondsParseError_None);
+        if (text.find('\xC3') == std::string_view::npos) {
+            const std::u16string wide(text.begin(), text.end());
+            const SecondsParseResult read = ParseSeconds(std::u16string_view(wide));
+            EXPECT_EQ(read.mError, c.error);
+            EXPECT_EQ(read.mTime, narrow.mTime);
+            EXPECT_EQ(read.mOffset, c.offset);
+        }
+    }
+    EXPECT_EQ(ParseSeconds("-0").mTime, kTime_Zero);
+    // Every message is there, none for None or an unknown value.
+    for (std::int32_t e = kSecondsParseError_Empty; e <= kSecondsParseError_TrailingText; ++e) {
+        EXPECT_FALSE(SecondsParseErrorMessage(static_cast<SecondsParseError>(e)).empty()) << e;
+    }
+    EXPECT_EQ(SecondsParseErrorMessageUTF8(kSecondsParseError_NotExact),
+              "Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)");
+    EXPECT_TRUE(SecondsParseErrorMessage(kSecondsParseError_None).empty());
+    EXPECT_TRUE(SecondsParseErrorMessage(static_cast<SecondsParseError>(6)).empty());
 }

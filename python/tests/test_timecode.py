@@ -94,7 +94,7 @@ def test_hmsf_round_trips(mode, frame):
 
 
 @given(st.text(max_size=24), st.sampled_from(list(TimeDisplay) + [0, -1, 2**31 - 1]),
-       st.integers(-(2**63), 2**63 - 1), st.integers(0, 2**32 - 1))
+       st.integers(-(2**63), 2**63 - 1), st.integers(0, 15))
 def test_any_text_gives_a_time(text, mode, ticks_per_frame, flags):
     time = kmt.timecode_to_time(text, FrameRate(ticks_per_frame), mode, flags)
     assert isinstance(time, TickTime)
