@@ -376,6 +376,7 @@ TEST(TimeScalars, FloatingFactorsTruncateTowardZero) {
             EXPECT_EQ((time *= x).GetTicks(), inCase.expected);
         });
     }
+}
 
 // Decimal seconds are read exactly or refused with the reason and the place, in either text form.
 TEST(TickTime, ParseSecondsIsExactOrSaysWhy) {
