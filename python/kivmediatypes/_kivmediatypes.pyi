@@ -165,12 +165,28 @@ class TimeRangeRelation(enum.IntEnum):
     TIME_RANGE_RELATION_STARTED_BY = 10
     TIME_RANGE_RELATION_CONTAINS = 11
     TIME_RANGE_RELATION_FINISHED_BY = 12
+    BEFORE = 0
+    MEETS = 1
+    OVERLAPS = 2
+    STARTS = 3
+    DURING = 4
+    FINISHES = 5
+    EQUALS = 6
+    AFTER = 7
+    MET_BY = 8
+    OVERLAPPED_BY = 9
+    STARTED_BY = 10
+    CONTAINS = 11
+    FINISHED_BY = 12
 
 class FrameMembership(enum.IntEnum):
     """Which frames a range holds: those that start in it, that share a tick with it, or that lie wholly in it."""
     FRAME_MEMBERSHIP_START = 0
     FRAME_MEMBERSHIP_ANY_OVERLAP = 1
     FRAME_MEMBERSHIP_WHOLE = 2
+    START = 0
+    ANY_OVERLAP = 1
+    WHOLE = 2
 
 class TimeRounding(enum.IntEnum):
     """How an exact quotient becomes a whole number: floor, ceil, nearest (halves away from zero), toward zero."""
@@ -178,6 +194,10 @@ class TimeRounding(enum.IntEnum):
     TIME_ROUNDING_CEIL = 1
     TIME_ROUNDING_NEAREST = 2
     TIME_ROUNDING_TOWARD_ZERO = 3
+    FLOOR = 0
+    CEIL = 1
+    NEAREST = 2
+    TOWARD_ZERO = 3
 
 class TimeDisplay(enum.IntEnum):
     """How a time is shown: timecode at a fixed rate, frames, feet+frames, samples."""
