@@ -5,6 +5,7 @@
 
 #include <kivmediatypes/AudioChannelLayout.h>
 #include <kivmediatypes/AudioFormat.h>
+#include <kivmediatypes/AudioLayoutText.h>
 #include <kivmediatypes/ChannelMap.h>
 #include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/FrameRate.h>
