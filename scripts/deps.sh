@@ -7,10 +7,10 @@ packages=(cmake g++ make pkg-config libboost-dev libboost-thread-dev libgtest-de
 # The Python package: pybind11, the interpreter's headers, and venv and setuptools for `pip install .`.
 packages+=(pybind11-dev python3-pybind11 python3-dev python3-venv python3-setuptools python3-wheel)
 # Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries for the peer benchmarks and
-# oracles, GStreamer's audio library for the reorder maps;
+# oracles, GStreamer's audio library (its .pc needs libunwind's) for the reorder maps;
 # pytest and hypothesis for the Python tests.
 if [[ "${1:-}" == "--all" ]]; then
-    packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev libgstreamer-plugins-base1.0-dev python3-pytest python3-hypothesis)
+    packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev libgstreamer-plugins-base1.0-dev libunwind-dev python3-pytest python3-hypothesis)
 fi
 
 missing=()

@@ -531,3 +531,75 @@ bool WaveMaskToChannelLayout(std::uint32_t inMask, std::uint32_t inChannelCount,
 }
 
 }  // namespace kivmediatypes
+
+// ---------------------------------------------------------------------------------------------------
+// Named orders and beds.
+
+namespace kivmediatypes {
+namespace {
+
+constexpr auto kLayoutNames = [] {
+    std::array<AudioLayoutName, detail::kNamedOrderRows.size()> names{};
+    for (std::size_t r = 0; r < names.size(); ++r) {
+        const detail::NamedOrderRow& row = detail::kNamedOrderRows[r];
+        names[r] = {row.mName, row.mDescription, row.mBS2051System,
+                    detail::kNamedOrderLabels.mLabels.data() + detail::kNamedOrderLabels.mStart[r],
+                    detail::kNamedOrderLabels.mStart[r + 1] - detail::kNamedOrderLabels.mStart[r]};
+    }
+    return names;
+}();
+
+bool EqualIgnoringCase(std::string_view inA, std::string_view inB) noexcept {
+    if (inA.size() != inB.size()) return false;
+    for (std::size_t i = 0; i < inA.size(); ++i) {
+        if (detail::layout_text_table::LowerAscii(inA[i]) != detail::layout_text_table::LowerAscii(inB[i])) return false;
+    }
+    return true;
+}
+
+bool SameLabels(const AudioLayoutName& inName, const AudioChannelLayout& inLayout, bool inIgnoreOrder) noexcept {
+    if (inName.mChannelCount != inLayout.size()) return false;
+    for (std::uint32_t i = 0; i < inName.mChannelCount; ++i) {
+        if (!inIgnoreOrder) {
+            if (inLayout[i].mChannelLabel != inName.mLabels[i]) return false;
+            continue;
+        }
+        // The named labels are distinct, so counting each one in the layout once is enough.
+        std::size_t count = 0;
+        for (const AudioChannelDescription& channel : inLayout) count += channel.mChannelLabel == inName.mLabels[i] ? 1 : 0;
+        if (count != 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const AudioLayoutName> AudioLayoutNames() noexcept { return kLayoutNames; }
+
+bool FindAudioLayoutByName(std::string_view inName, AudioChannelLayout& outLayout) {
+    for (const AudioLayoutName& name : kLayoutNames) {
+        if (!EqualIgnoringCase(name.mName, inName)) continue;
+        AudioChannelLayout layout;
+        layout.reserve(name.mChannelCount);
+        for (std::uint32_t i = 0; i < name.mChannelCount; ++i) layout.push_back({name.mLabels[i]});
+        outLayout = std::move(layout);
+        return true;
+    }
+    return false;
+}
+
+const AudioLayoutName* FindAudioLayoutName(const AudioChannelLayout& inLayout) noexcept {
+    for (const AudioLayoutName& name : kLayoutNames) {
+        if (SameLabels(name, inLayout, false)) return &name;
+    }
+    return nullptr;
+}
+
+std::string_view BS2051SystemOfLayout(const AudioChannelLayout& inLayout) noexcept {
+    for (const AudioLayoutName& name : kLayoutNames) {
+        if (!name.mBS2051System.empty() && SameLabels(name, inLayout, true)) return name.mBS2051System;
+    }
+    return {};
+}
+
+}  // namespace kivmediatypes

@@ -214,3 +214,128 @@ static_assert(NamedLayoutsAreWellFormed());
 inline constexpr auto kLabelOfFFmpegBit = layout_text_table::BuildLabelOfFFmpegBit();
 
 }  // namespace kivmediatypes::detail
+
+namespace kivmediatypes::detail {
+
+struct NamedOrderRow {
+    std::string_view mName;
+    std::string_view mAbbreviations;  // the labels, spelt as in the label table
+    std::string_view mBS2051System;
+    std::string_view mDescription;
+};
+
+// clang-format off
+inline constexpr auto kNamedOrderRows = std::to_array<NamedOrderRow>({
+    {"5.1-smpte",    "L R C LFE Ls Rs",                                  "", "5.1, SMPTE/ITU/WAV order"},
+    {"5.1-wav",      "L R C LFE Ls Rs",                                  "", "5.1, SMPTE/ITU/WAV order"},
+    {"5.1-film",     "L C R Ls Rs LFE",                                  "", "5.1, film order (Pro Tools)"},
+    {"5.1-aac",      "C L R Ls Rs LFE",                                  "", "5.1, AAC order"},
+    {"5.1-dts",      "C L R Ls Rs LFE",                                  "", "5.1, DTS order"},
+    {"7.1-smpte",    "L R C LFE Ls Rs Lsd Rsd",                          "", "7.1, SMPTE/WAV order (back pair before side pair)"},
+    {"7.1-wav",      "L R C LFE Ls Rs Lsd Rsd",                          "", "7.1, SMPTE/WAV order (back pair before side pair)"},
+    {"7.1-film",     "L C R Lsd Rsd Ls Rs LFE",                          "", "7.1, film order"},
+    {"7.1-protools", "L C R Lsd Rsd Ls Rs LFE",                          "", "7.1, Pro Tools order"},
+    {"5.1.2",        "L R C LFE Ls Rs Vhl Vhr",                          "", "5.1.2 bed, FFmpeg/WAV order, top front pair"},
+    {"5.1.2-dolby",  "L R C LFE Ls Rs Tsl Tsr",                          "", "5.1.2 bed, Dolby order, top middle pair"},
+    {"5.1.4",        "L R C LFE Ls Rs Vhl Vhr Tbl Tbr",                  "", "5.1.4 bed"},
+    {"7.1.2",        "L R C LFE Ls Rs Lsd Rsd Vhl Vhr",                  "", "7.1.2 bed, FFmpeg/WAV order, top front pair"},
+    {"7.1.2-dolby",  "L R C LFE Lsd Rsd Ls Rs Tsl Tsr",                  "", "7.1.2 bed, Dolby order, top middle pair"},
+    {"7.1.4",        "L R C LFE Ls Rs Lsd Rsd Vhl Vhr Tbl Tbr",          "", "7.1.4 bed, FFmpeg/WAV order"},
+    {"7.1.4-dolby",  "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr",          "", "7.1.4 bed, Dolby and ITU order"},
+    {"9.1.6",        "L R C LFE Ls Rs Lc Rc Lsd Rsd Vhl Vhr Tbl Tbr Tsl Tsr", "", "9.1.6 bed, FFmpeg order (front pair Lc Rc)"},
+    {"9.1.6-dolby",  "L R C LFE Lsd Rsd Ls Rs Lw Rw Vhl Vhr Tsl Tsr Tbl Tbr", "", "9.1.6 bed, Dolby order (wide pair Lw Rw)"},
+    {"bs2051-a",     "L R",                                              "0+2+0", "ITU-R BS.2051 system A"},
+    {"0+2+0",        "L R",                                              "0+2+0", "ITU-R BS.2051 system A"},
+    {"bs2051-b",     "L R C LFE Ls Rs",                                  "0+5+0", "ITU-R BS.2051 system B"},
+    {"0+5+0",        "L R C LFE Ls Rs",                                  "0+5+0", "ITU-R BS.2051 system B"},
+    {"bs2051-c",     "L R C LFE Ls Rs Vhl Vhr",                          "2+5+0", "ITU-R BS.2051 system C"},
+    {"2+5+0",        "L R C LFE Ls Rs Vhl Vhr",                          "2+5+0", "ITU-R BS.2051 system C"},
+    {"bs2051-d",     "L R C LFE Ls Rs Vhl Vhr Tbl Tbr",                  "4+5+0", "ITU-R BS.2051 system D"},
+    {"4+5+0",        "L R C LFE Ls Rs Vhl Vhr Tbl Tbr",                  "4+5+0", "ITU-R BS.2051 system D"},
+    {"bs2051-e",     "L R C LFE Ls Rs Vhl Vhr Tbl Tbr Bfc",              "4+5+1", "ITU-R BS.2051 system E"},
+    {"4+5+1",        "L R C LFE Ls Rs Vhl Vhr Tbl Tbr Bfc",              "4+5+1", "ITU-R BS.2051 system E"},
+    {"bs2051-f",     "C L R Vhl Vhr Lsd Rsd Ls Rs Tbc LFE LFE2",         "3+7+0", "ITU-R BS.2051 system F"},
+    {"3+7+0",        "C L R Vhl Vhr Lsd Rsd Ls Rs Tbc LFE LFE2",         "3+7+0", "ITU-R BS.2051 system F"},
+    {"bs2051-g",     "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr Lc Rc",    "4+9+0", "ITU-R BS.2051 system G (screen pair as Lc Rc)"},
+    {"4+9+0",        "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr Lc Rc",    "4+9+0", "ITU-R BS.2051 system G (screen pair as Lc Rc)"},
+    {"bs2051-h",     "L R C LFE Ls Rs Lc Rc Cs LFE2 Lsd Rsd Vhl Vhr Vhc Ts Tbl Tbr Tsl Tsr Tbc Bfc Bfl Bfr", "9+10+3", "ITU-R BS.2051 system H (22.2)"},
+    {"9+10+3",       "L R C LFE Ls Rs Lc Rc Cs LFE2 Lsd Rsd Vhl Vhr Vhc Ts Tbl Tbr Tsl Tsr Tbc Bfc Bfl Bfr", "9+10+3", "ITU-R BS.2051 system H (22.2)"},
+    {"bs2051-i",     "L R C LFE Lsd Rsd Ls Rs",                          "0+7+0", "ITU-R BS.2051 system I"},
+    {"0+7+0",        "L R C LFE Lsd Rsd Ls Rs",                          "0+7+0", "ITU-R BS.2051 system I"},
+    {"bs2051-j",     "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr",          "4+7+0", "ITU-R BS.2051 system J"},
+    {"4+7+0",        "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr",          "4+7+0", "ITU-R BS.2051 system J"},
+});
+// clang-format on
+
+namespace layout_text_table {
+
+consteval std::size_t CountNamedOrderLabels() {
+    std::size_t total = 0;
+    for (const NamedOrderRow& row : kNamedOrderRows) total += CountAbbreviations(row.mAbbreviations);
+    return total;
+}
+
+}  // namespace layout_text_table
+
+inline constexpr std::size_t kNamedOrderLabelCount = layout_text_table::CountNamedOrderLabels();
+
+// Every row's labels, one after the other, and where each row starts.
+struct NamedOrderLabels {
+    std::array<AudioChannelLabel, kNamedOrderLabelCount> mLabels{};
+    std::array<std::uint32_t, kNamedOrderRows.size() + 1> mStart{};
+};
+
+namespace layout_text_table {
+
+consteval NamedOrderLabels BuildNamedOrderLabels() {
+    NamedOrderLabels out;
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < kNamedOrderRows.size(); ++r) {
+        out.mStart[r] = static_cast<std::uint32_t>(next);
+        const std::string_view text = kNamedOrderRows[r].mAbbreviations;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            if (text[pos] == ' ') {
+                ++pos;
+                continue;
+            }
+            std::size_t end = pos;
+            while (end < text.size() && text[end] != ' ') ++end;
+            const int row = AudioChannelLabelRowOfAbbreviation(text.substr(pos, end - pos));
+            if (row <= 0) throw "a named order holds an unknown or discrete label";
+            out.mLabels[next++] = kAudioChannelLabelTable[static_cast<std::size_t>(row)].mLabel;
+            pos = end;
+        }
+    }
+    out.mStart[kNamedOrderRows.size()] = static_cast<std::uint32_t>(next);
+    return out;
+}
+
+constexpr char LowerAscii(char inChar) { return inChar >= 'A' && inChar <= 'Z' ? static_cast<char>(inChar - 'A' + 'a') : inChar; }
+
+// Names unique ignoring case; no label twice in a row; rows with one system name hold the same labels.
+consteval bool NamedOrdersAreWellFormed() {
+    constexpr NamedOrderLabels labels = BuildNamedOrderLabels();
+    for (std::size_t r = 0; r < kNamedOrderRows.size(); ++r) {
+        for (std::size_t q = 0; q < r; ++q) {
+            const std::string_view a = kNamedOrderRows[r].mName;
+            const std::string_view b = kNamedOrderRows[q].mName;
+            bool same = a.size() == b.size();
+            for (std::size_t i = 0; same && i < a.size(); ++i) same = LowerAscii(a[i]) == LowerAscii(b[i]);
+            if (same) return false;
+        }
+        for (std::uint32_t i = labels.mStart[r]; i < labels.mStart[r + 1]; ++i) {
+            for (std::uint32_t j = labels.mStart[r]; j < i; ++j) {
+                if (labels.mLabels[i] == labels.mLabels[j]) return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(NamedOrdersAreWellFormed());
+
+}  // namespace layout_text_table
+
+inline constexpr NamedOrderLabels kNamedOrderLabels = layout_text_table::BuildNamedOrderLabels();
+
+}  // namespace kivmediatypes::detail

@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#ifdef KIVMT_TEST_WITH_GSTAUDIO
+#include <gst/audio/audio-channels.h>
+#endif
 #ifdef KIVMT_TEST_WITH_LIBAVUTIL
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -191,6 +194,87 @@ TEST(AudioLayoutText, WaveMasksRoundTripForEveryMaskOf18Bits) {
     ASSERT_TRUE(ChannelLayoutToWaveMask(CreateBroadcast51ChannelLayout(), mask));
     EXPECT_EQ(mask, 0x3fu);
 }
+
+TEST(AudioLayoutNames, NamedOrdersAndBedsRemapThroughTheExistingRemap) {
+    AudioChannelLayout film;
+    ASSERT_TRUE(FindAudioLayoutByName("5.1-FILM", film));
+    EXPECT_EQ(Text(film), "L C R Ls Rs LFE");
+    AudioChannelLayout smpte;
+    ASSERT_TRUE(FindAudioLayoutByName("5.1-smpte", smpte));
+    ChannelIndexList order;
+    ASSERT_TRUE(RemapChannelOrdering(film, smpte, order));
+    EXPECT_EQ(order, (ChannelIndexList{0, 2, 1, 5, 3, 4}));
+
+    AudioChannelLayout dolby;
+    ASSERT_TRUE(FindAudioLayoutByName("7.1.4-dolby", dolby));
+    EXPECT_EQ(Text(dolby), "L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr");
+    EXPECT_EQ(BS2051SystemOfLayout(dolby), "4+7+0");
+    EXPECT_EQ(BS2051SystemOfLayout(CreateBroadcast51ChannelLayout()), "0+5+0");
+    EXPECT_EQ(BS2051SystemOfLayout(CreateLegacy51ChannelLayout()), "0+5+0");
+    EXPECT_EQ(BS2051SystemOfLayout(Create7_1ItuChannelLayout()), "");
+    ASSERT_NE(FindAudioLayoutName(dolby), nullptr);
+    EXPECT_EQ(FindAudioLayoutName(dolby)->mName, "7.1.4-dolby");
+    EXPECT_EQ(FindAudioLayoutName(CreateStereoChannelLayout())->mName, "bs2051-a");
+    EXPECT_EQ(FindAudioLayoutName(CreateLegacy51ChannelLayout()), nullptr);
+
+    AudioChannelLayout kept = Layout("L");
+    EXPECT_FALSE(FindAudioLayoutByName("7.1.5", kept));
+    EXPECT_EQ(Text(kept), "L");
+
+    // Every bed reads the same in FFmpeg's words where FFmpeg names it, and every name's labels remap
+    // into every other name's with the same labels.
+    for (const char* bed : {"5.1.2", "5.1.4", "7.1.2", "7.1.4", "9.1.6"}) {
+        AudioChannelLayout layout;
+        ASSERT_TRUE(FindAudioLayoutByName(bed, layout));
+        EXPECT_EQ(Labels(ParseFFmpegChannelLayout(bed)), Text(layout)) << bed;
+    }
+    for (const AudioLayoutName& a : AudioLayoutNames()) {
+        const AudioChannelLayout from(a.mLabels, a.mLabels + a.mChannelCount);
+        EXPECT_FALSE(a.mDescription.empty());
+        for (const AudioLayoutName& b : AudioLayoutNames()) {
+            const AudioChannelLayout to(b.mLabels, b.mLabels + b.mChannelCount);
+            ChannelIndexList map;
+            EXPECT_EQ(RemapChannelOrdering(from, to, map), ContainsSameChannelsIgnoreOrder(from, to)) << a.mName << " " << b.mName;
+        }
+    }
+}
+
+#ifdef KIVMT_TEST_WITH_GSTAUDIO
+// GStreamer's reorder map between any two named orders with the same channels is the remap's inverse.
+TEST(AudioLayoutNamesGStreamer, ReorderMapsEqualGStreamers) {
+    int compared = 0;
+    for (const AudioLayoutName& a : AudioLayoutNames()) {
+        for (const AudioLayoutName& b : AudioLayoutNames()) {
+            const AudioChannelLayout from(a.mLabels, a.mLabels + a.mChannelCount);
+            const AudioChannelLayout to(b.mLabels, b.mLabels + b.mChannelCount);
+            if (!ContainsSameChannelsIgnoreOrder(from, to)) continue;
+            std::vector<GstAudioChannelPosition> fromPositions, toPositions;
+            bool positioned = true;
+            for (const AudioChannelDescription& c : from) {
+                const std::int32_t p = FindAudioChannelLabelCounterparts(c.mChannelLabel)->mGStreamerPosition;
+                positioned = positioned && p >= 0;
+                fromPositions.push_back(static_cast<GstAudioChannelPosition>(p));
+            }
+            for (const AudioChannelDescription& c : to) {
+                toPositions.push_back(static_cast<GstAudioChannelPosition>(FindAudioChannelLabelCounterparts(c.mChannelLabel)->mGStreamerPosition));
+            }
+            if (!positioned) continue;
+            SCOPED_TRACE(std::string(a.mName) + " -> " + std::string(b.mName));
+            std::vector<gint> gst(from.size());
+            ASSERT_TRUE(gst_audio_get_channel_reorder_map(static_cast<gint>(from.size()), fromPositions.data(),
+                                                          toPositions.data(), gst.data()));
+            ChannelIndexList ours;
+            ASSERT_TRUE(RemapChannelOrdering(from, to, ours));
+            // GStreamer says where each source channel goes, the remap which source each destination takes.
+            for (std::size_t i = 0; i < gst.size(); ++i) EXPECT_EQ(ours[static_cast<std::size_t>(gst[i])], i);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+#else
+TEST(AudioLayoutNamesGStreamer, Skipped) { GTEST_SKIP() << "GStreamer's audio library was not found when building the tests"; }
+#endif
 
 #ifdef KIVMT_TEST_WITH_LIBAVUTIL
 

@@ -148,6 +148,35 @@ KIVMT_API bool WaveMaskToChannelLayout(std::uint32_t inMask, std::uint32_t inCha
                                        AudioChannelLayout& outLayout);
 
 // ---------------------------------------------------------------------------------------------------
+// Named channel orders and immersive beds: the words users type for a layout beyond FFmpeg's ("5.1-film",
+// "7.1.4-dolby", "4+7+0"). Each row names its labels in its channel order; a layout may have several
+// names, the first being its short name. Lookup ignores ASCII case.
+//
+//   5.1-smpte  L R C LFE Ls Rs (WAV, SMPTE, ITU)      5.1-film  L C R Ls Rs LFE    5.1-aac  C L R Ls Rs LFE
+//   7.1-protools  L C R Lsd Rsd Ls Rs LFE            7.1.4  FFmpeg's and WAV's order; 7.1.4-dolby the
+//   Dolby/ITU order L R C LFE Lsd Rsd Ls Rs Vhl Vhr Tbl Tbr; 9.1.6 (FFmpeg: Lc Rc at the front) and
+//   9.1.6-dolby (Lw Rw); bs2051-a … bs2051-j, also named "0+2+0" … "4+7+0".
+//
+// In the 7.1 orders and beds the side pair is Lsd/Rsd and the back pair Ls/Rs, as in FFmpeg and WAV.
+// Remap between any two with RemapChannelOrdering.
+
+struct AudioLayoutName {
+    std::string_view mName;
+    std::string_view mDescription;   // English, for lists ("Dolby Atmos 7.1.4 bed, Dolby order")
+    std::string_view mBS2051System;  // "4+7+0" for the systems of ITU-R BS.2051, else ""
+    const AudioChannelLabel* mLabels;
+    std::uint32_t mChannelCount;
+};
+
+KIVMT_API std::span<const AudioLayoutName> AudioLayoutNames() noexcept;
+// The layout of a name into outLayout; false (and outLayout unchanged) for an unknown name.
+KIVMT_API bool FindAudioLayoutByName(std::string_view inName, AudioChannelLayout& outLayout);
+// The named layout whose labels equal inLayout's in the same order, or nullptr; the first name wins.
+KIVMT_API const AudioLayoutName* FindAudioLayoutName(const AudioChannelLayout& inLayout) noexcept;
+// The BS.2051 system ("4+7+0") holding the same labels as inLayout in any order, or "".
+KIVMT_API std::string_view BS2051SystemOfLayout(const AudioChannelLayout& inLayout) noexcept;
+
+// ---------------------------------------------------------------------------------------------------
 // Implementation details.
 
 constexpr AudioChannelLabel AudioLayoutParseResult::GetLabel(std::uint32_t inIndex) const noexcept {
