@@ -4,6 +4,7 @@
 #include <kivcore/kivcore.h>
 
 #include <kivmediatypes/AudioChannelLayout.h>
+#include <kivmediatypes/AudioDownmix.h>
 #include <kivmediatypes/AudioFormat.h>
 #include <kivmediatypes/AudioLayoutText.h>
 #include <kivmediatypes/ChannelMap.h>
