@@ -4,6 +4,7 @@
 
 #include "AudioLayoutTextTable.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ using detail::kFFmpegChannelAmbisonicEnd;
 using detail::kFFmpegChannelUnknown;
 
 constexpr std::uint64_t kMaxChannels = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+// The longest list a description writes channel by channel.
+constexpr std::uint64_t kMaxListedChannels = 65536;
 
 // ---------------------------------------------------------------------------------------------------
 // Reading.
@@ -75,7 +78,7 @@ constexpr Number ReadNumber(std::string_view inText, int inBase) noexcept {
 
 // The layout being built: labelled channels, or a count of discrete ones, after the ambisonic ones.
 struct Builder {
-    AudioLayoutParseResult mResult;
+    AudioLayoutParseResult& mResult;
 
     void Fail(AudioLayoutError inError, std::size_t inOffset, std::size_t inLength) noexcept {
         mResult = AudioLayoutParseResult{};
@@ -103,11 +106,18 @@ constexpr std::int32_t LabelOfFFmpegChannel(std::int64_t inId) noexcept {
     }
 }
 
+constexpr auto kChannelNameViews = [] {
+    std::array<std::string_view, 64> views{};
+    for (std::size_t id = 0; id < views.size(); ++id) {
+        if (detail::kFFmpegChannelNames[id] != nullptr) views[id] = detail::kFFmpegChannelNames[id];
+    }
+    return views;
+}();
+
 // The FFmpeg channel id of a channel name ("FL", "USR18"), or -1 for a word that names no channel.
 constexpr std::int64_t FFmpegChannelOfName(std::string_view inName) noexcept {
-    for (std::size_t id = 0; id < detail::kFFmpegChannelNames.size(); ++id) {
-        const char* name = detail::kFFmpegChannelNames[id];
-        if (name != nullptr && inName == name) return static_cast<std::int64_t>(id);
+    for (std::size_t id = 0; id < kChannelNameViews.size(); ++id) {
+        if (inName == kChannelNameViews[id]) return static_cast<std::int64_t>(id);
     }
     if (inName.size() > 3 && inName.substr(0, 3) == "USR") {
         const std::string_view digits = inName.substr(3);
@@ -125,8 +135,8 @@ constexpr std::int64_t FFmpegChannelOfName(std::string_view inName) noexcept {
 
 // The channels of a native-order mask, in bit order.
 bool AddMask(Builder& ioBuilder, std::uint64_t inMask, std::size_t inOffset, std::size_t inLength) noexcept {
-    for (std::size_t bit = 0; bit < 64; ++bit) {
-        if ((inMask >> bit & 1) == 0) continue;
+    for (std::uint64_t rest = inMask; rest != 0; rest &= rest - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(rest));
         const std::int32_t label = detail::kLabelOfFFmpegBit[bit];
         if (label < 0) {
             ioBuilder.Fail(kAudioLayoutError_NoLabel, inOffset, inLength);
@@ -269,10 +279,11 @@ constexpr std::string_view kAmbisonic = "ambisonic ";
 }  // namespace
 
 AudioLayoutParseResult ParseFFmpegChannelLayout(std::string_view inText) noexcept {
-    Builder builder;
+    AudioLayoutParseResult result;
+    Builder builder{result};
     if (inText.size() > std::numeric_limits<std::uint32_t>::max()) {
         builder.Fail(kAudioLayoutError_TooManyChannels, 0, 0);
-        return builder.mResult;
+        return result;
     }
     std::uint64_t components = 0;
     std::string_view plain = inText;
@@ -286,38 +297,38 @@ AudioLayoutParseResult ParseFFmpegChannelLayout(std::string_view inText) noexcep
         if (order.mNegative || order.mOverflow || order.mValue > 46339) {
             builder.Fail(order.mNegative ? kAudioLayoutError_Number : kAudioLayoutError_TooManyChannels,
                          kAmbisonic.size(), order.mEnd);
-            return builder.mResult;
+            return result;
         }
         builder.mResult.mAmbisonicOrder = static_cast<std::int32_t>(order.mValue);
         components = (order.mValue + 1) * (order.mValue + 1);
         if (end == inText.size()) {
             builder.mResult.mChannelCount = static_cast<std::uint32_t>(components);
-            return builder.mResult;
+            return result;
         }
         if (inText[end] != '+' || end + 1 == inText.size() || inText.substr(end + 1, kAmbisonic.size()) == kAmbisonic) {
             builder.Fail(kAudioLayoutError_Syntax, end, inText.size() - end);
-            return builder.mResult;
+            return result;
         }
         plain = inText.substr(end + 1);
         plainOffset = end + 1;
     }
-    if (!ParsePlain(builder, plain, plainOffset)) return builder.mResult;
+    if (!ParsePlain(builder, plain, plainOffset)) return result;
     // What follows the ambisonic components holds no further component.
     for (std::uint32_t i = 0; components != 0 && i < builder.mResult.mLabelCount; ++i) {
         const AudioChannelLabel label = builder.mResult.mLabels[i];
         if (label >= kAudioChannelLabel_AmbisonicsW && label <= kAudioChannelLabel_AmbisonicsZ) {
             builder.Fail(kAudioLayoutError_Syntax, plainOffset, plain.size());
-            return builder.mResult;
+            return result;
         }
     }
     const std::uint64_t total =
         components + (builder.mResult.mUnspecifiedCount != 0 ? builder.mResult.mUnspecifiedCount : builder.mResult.mLabelCount);
     if (total > kMaxChannels) {
         builder.Fail(kAudioLayoutError_TooManyChannels, 0, inText.size());
-        return builder.mResult;
+        return result;
     }
     builder.mResult.mChannelCount = static_cast<std::uint32_t>(total);
-    return builder.mResult;
+    return result;
 }
 
 AudioChannelLayout AudioLayoutParseResultToLayout(const AudioLayoutParseResult& inResult) {
@@ -458,7 +469,7 @@ std::string Describe(std::span<const std::int32_t> inIds, std::int64_t inAmbison
 std::string FFmpegChannelLayoutDescription(const AudioChannelLayout& inLayout, std::int32_t inAmbisonicOrder,
                                            FFmpegDescribeOptions inOptions) {
     ChannelIds ids;
-    if (!IdsOfLayout(inLayout, ids)) return {};
+    if (inLayout.size() > kMaxListedChannels || !IdsOfLayout(inLayout, ids)) return {};
     if (inAmbisonicOrder >= 0) {
         // The ambisonic components keep their place whatever their labels say.
         const std::uint64_t components =
@@ -471,28 +482,27 @@ std::string FFmpegChannelLayoutDescription(const AudioChannelLayout& inLayout, s
 
 std::string FFmpegChannelLayoutDescription(const AudioLayoutParseResult& inResult, FFmpegDescribeOptions inOptions) {
     if (!inResult) return {};
-    if (inResult.mAmbisonicOrder < 0 && inResult.mUnspecifiedCount != 0) {
+    if (inResult.mUnspecifiedCount != 0 && inResult.mAmbisonicOrder < 0) {
         return std::to_string(inResult.mUnspecifiedCount) + " channels";
     }
+    if (inResult.mUnspecifiedCount > kMaxListedChannels) return {};
+    // The ambisonic part is written from its order; only what follows it is listed.
     ChannelIds ids;
-    std::uint64_t components = 0;
-    if (inResult.mAmbisonicOrder >= 0) {
-        components = (static_cast<std::uint64_t>(inResult.mAmbisonicOrder) + 1) *
-                     (static_cast<std::uint64_t>(inResult.mAmbisonicOrder) + 1);
-    }
-    if (inResult.mAmbisonicOrder >= 0 && inResult.mLabelCount == 0 && inResult.mUnspecifiedCount == 0) {
-        return "ambisonic " + std::to_string(inResult.mAmbisonicOrder);
-    }
-    ids.reserve(static_cast<std::size_t>(components) + inResult.mLabelCount + inResult.mUnspecifiedCount);
-    for (std::uint64_t i = 0; i < components; ++i) ids.push_back(kFFmpegChannelAmbisonic + static_cast<std::int32_t>(i));
+    ids.reserve(inResult.mLabelCount + inResult.mUnspecifiedCount);
     for (std::uint32_t i = 0; i < inResult.mUnspecifiedCount; ++i) ids.push_back(kFFmpegChannelUnknown);
     for (std::uint32_t i = 0; i < inResult.mLabelCount; ++i) {
         const AudioChannelLabelCounterparts* row = FindAudioChannelLabelCounterparts(inResult.mLabels[i]);
         if (row == nullptr || row->mFFmpegChannel < 0) return {};
         ids.push_back(row->mFFmpegChannel);
     }
-    // What FFmpeg keeps for "ambisonic N+MC" are channels without an id, which it writes "NONE".
-    return Describe(ids, inResult.mAmbisonicOrder, inResult.mUnspecifiedCount != 0, true, inOptions);
+    if (inResult.mAmbisonicOrder < 0) return Describe(ids, -1, false, true, inOptions);
+    std::string text = "ambisonic " + std::to_string(inResult.mAmbisonicOrder);
+    if (!ids.empty()) {
+        // What FFmpeg keeps for "ambisonic N+MC" are channels without an id, which it writes "NONE".
+        text += '+';
+        AppendPlain(text, ids, false, inResult.mUnspecifiedCount != 0, inOptions);
+    }
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------------

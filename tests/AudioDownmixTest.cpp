@@ -72,7 +72,7 @@ TEST(AudioDownmix, EveryBedFoldsIntoFiveOneStereoAndMonoWithoutLosingAChannel) {
                 if (from[i].mChannelLabel == kAudioChannelLabel_LowFrequency || from[i].mChannelLabel == kAudioChannelLabel_LFE2) continue;
                 double sum = 0;
                 for (const auto& row : m) sum += row[i];
-                EXPECT_GT(sum, 0.3) << "channel " << i << " (" << Text(Layout("")) << ") is lost";
+                EXPECT_GT(sum, 0.3) << "channel " << i << " is lost";
             }
             DownmixOptions safe;
             safe.mNormalize = true;

@@ -120,7 +120,8 @@ KIVMT_API std::string_view AudioLayoutErrorName(AudioLayoutError inError) noexce
 // channels are in FFmpeg's native order and form a named layout ("5.1"), "N channels (FL+FR+…)"
 // otherwise, "N channels" for discrete channels only, and "ambisonic N" with "+…" for what follows. A
 // discrete channel among labelled ones is written "USR768" (AV_CHAN_UNKNOWN), which FFmpeg reads back.
-// A layout holding a label without an FFmpeg counterpart (Rls, Rrs, Pl, Pr), or an empty layout, gives "".
+// A layout holding a label without an FFmpeg counterpart (Rls, Rrs, Pl, Pr), an empty layout, or a list
+// of more than 65536 channels to write one by one gives "".
 
 using FFmpegDescribeOptions = std::uint32_t;
 // Write the newer immersive names (5.1.2, 7.1.4, …) that FFmpeg 5.1 does not read; without it those
