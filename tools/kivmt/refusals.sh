@@ -55,6 +55,15 @@ row 0 "fps              29.97002997002997"$'\n'                     ""          
 # A strict refusal shows the text, escaped, with the caret under the escaped character.
 row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24\n   ^^^^\n' ""                    timecode --strict --rate 24 --mode 24 $'01:\e[2J00:13:24'
 
+# Layouts in other tools' words: the library's reason and the place, escaped like every message.
+row 2 $'this channel has no label in the library in \'FL+FR+SDL\''   ""                          layout 'FL+FR+SDL'
+row 2 $'FL+FR+SDL\n      ^^^\n'                                    ""                          layout 'FL+FR+SDL'
+row 2 "unknown channel or layout name in '\\x1b[2J'"              ""                          layout $'\e[2J'
+row 2 "unknown channel or layout name in 'Sterio'"                  ""                          downmix 5.1 Sterio
+row 2 "more than 4096 channels"                                     ""                          layout '5000 channels'
+row 2 "'x' is not --lfe"                                            ""                          downmix 5.1 stereo --lfe x
+row 0 $'stereo\tcatalogue CreateStereoChannelLayout\tL R\t2'        "printf 'stereo\\r\\n'"     layout -
+
 # Every way kivmt takes a rate (kivmt rate, every --rate, kivmt describe rate) reads it with the
 # library's parser: a refused rate exits with status 2 and the library's reason, whichever verb read it.
 rate_row() {
