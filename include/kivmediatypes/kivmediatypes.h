@@ -3,6 +3,7 @@
 
 #include <kivcore/kivcore.h>
 
+#include <kivmediatypes/Ambisonics.h>
 #include <kivmediatypes/AudioChannelLayout.h>
 #include <kivmediatypes/AudioDownmix.h>
 #include <kivmediatypes/AudioFormat.h>
