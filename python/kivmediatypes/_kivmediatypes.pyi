@@ -1132,6 +1132,12 @@ def bs2051_system_of_layout(layout: LayoutLike) -> str:
 def compute_downmix_matrix(source: LayoutLike, destination: LayoutLike, center_level: float = ..., surround_level: float = ..., lfe_level: float = ..., normalize: bool = False) -> list[list[float]]:
     """The ITU-R BS.775 downmix matrix, a list of rows: centre and surrounds at -3 dB, LFE at lfe_level; normalize scales it so that no output can clip."""
     ...
+def compute_ambisonic_conversion_matrix(order: int, from_ordering: int, from_normalization: int, to_ordering: int, to_normalization: int) -> list[list[float]] | None:
+    """The matrix converting ambisonics of an order 0 to 3 between orderings (AMBISONIC_ORDERING_ACN, _FUMA) and normalizations (AMBISONIC_NORMALIZATION_SN3D, _N3D, _FUMA); None for another order."""
+    ...
+def create_ambisonic_channel_layout(order: int, ordering: int) -> Layout:
+    """W Y Z X (ACN) or W X Y Z (FuMa), then discrete channels."""
+    ...
 def install_localizer(localizer: Callable[[str], str | None] | None) -> None:
     """Installs a callable from key ("$$$/kivmediatypes/<group>/<key>=<English>") to text; returning None keeps the English. None restores the built-in localizer. Exceptions it raises reach the caller of the description."""
     ...
@@ -1493,6 +1499,11 @@ AUDIO_SAMPLE_TYPE_16_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_TYPE_24_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_TYPE_32_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_RATE_INVALID: Final[int]
+AMBISONIC_ORDERING_ACN: Final[int]
+AMBISONIC_ORDERING_FUMA: Final[int]
+AMBISONIC_NORMALIZATION_SN3D: Final[int]
+AMBISONIC_NORMALIZATION_N3D: Final[int]
+AMBISONIC_NORMALIZATION_FUMA: Final[int]
 FIELD_TYPE_INVALID: Final[FieldType]
 FIELD_TYPE_NO_FIELDS: Final[FieldType]
 FIELD_TYPE_UPPER_FIRST: Final[FieldType]

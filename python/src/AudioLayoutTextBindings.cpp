@@ -1,5 +1,5 @@
 // Audio layouts in other tools' words: FFmpeg's layout strings, WAV masks, the counterpart table, the
-// named orders and beds, and the broadcast downmix.
+// named orders and beds, the broadcast downmix, and ambisonic conversions.
 #include "Casters.h"
 
 namespace kivmt_py {
@@ -140,6 +140,33 @@ void BindAudioLayoutText(py::module_& m) {
           py::arg("normalize") = false,
           "The ITU-R BS.775 downmix matrix, a list of rows: centre and surrounds at -3 dB, LFE at lfe_level; "
           "normalize scales it so that no output can clip.");
+
+    // Ambisonics: the orderings and normalizations as int constants.
+    m.attr("AMBISONIC_ORDERING_ACN") = static_cast<int>(kAmbisonicOrdering_ACN);
+    m.attr("AMBISONIC_ORDERING_FUMA") = static_cast<int>(kAmbisonicOrdering_FuMa);
+    m.attr("AMBISONIC_NORMALIZATION_SN3D") = static_cast<int>(kAmbisonicNormalization_SN3D);
+    m.attr("AMBISONIC_NORMALIZATION_N3D") = static_cast<int>(kAmbisonicNormalization_N3D);
+    m.attr("AMBISONIC_NORMALIZATION_FUMA") = static_cast<int>(kAmbisonicNormalization_FuMa);
+    m.def("compute_ambisonic_conversion_matrix",
+          [](Int<std::int32_t> inOrder, Int<std::int32_t> inFromOrdering, Int<std::int32_t> inFromNormalization,
+             Int<std::int32_t> inToOrdering, Int<std::int32_t> inToNormalization) -> py::object {
+              ChannelConversionMatrix matrix;
+              const AmbisonicFormat from = {static_cast<AmbisonicOrdering>(inFromOrdering.value),
+                                            static_cast<AmbisonicNormalization>(inFromNormalization.value)};
+              const AmbisonicFormat to = {static_cast<AmbisonicOrdering>(inToOrdering.value),
+                                          static_cast<AmbisonicNormalization>(inToNormalization.value)};
+              if (!ComputeAmbisonicConversionMatrix(inOrder, from, to, matrix)) return py::none();
+              return Rows(matrix);
+          },
+          py::arg("order"), py::arg("from_ordering"), py::arg("from_normalization"), py::arg("to_ordering"),
+          py::arg("to_normalization"),
+          "The matrix converting ambisonics of an order 0 to 3 between orderings (AMBISONIC_ORDERING_ACN, _FUMA) "
+          "and normalizations (AMBISONIC_NORMALIZATION_SN3D, _N3D, _FUMA); None for another order.");
+    m.def("create_ambisonic_channel_layout",
+          [](Int<std::int32_t> inOrder, Int<std::int32_t> inOrdering) {
+              return ToTuple(CreateAmbisonicChannelLayout(inOrder, static_cast<AmbisonicOrdering>(inOrdering.value)));
+          },
+          py::arg("order"), py::arg("ordering"), "W Y Z X (ACN) or W X Y Z (FuMa), then discrete channels.");
 }
 
 }  // namespace kivmt_py

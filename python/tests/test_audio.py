@@ -187,3 +187,11 @@ def test_named_orders_and_the_broadcast_downmix():
     safe = kmt.compute_downmix_matrix(kmt.create_broadcast_51_channel_layout(), kmt.create_mono_channel_layout(),
                                       lfe_level=0.5, normalize=True)
     assert sum(safe[0]) == pytest.approx(1.0)
+
+
+def test_ambisonic_conversions():
+    rows = kmt.compute_ambisonic_conversion_matrix(1, kmt.AMBISONIC_ORDERING_FUMA, kmt.AMBISONIC_NORMALIZATION_FUMA,
+                                                   kmt.AMBISONIC_ORDERING_ACN, kmt.AMBISONIC_NORMALIZATION_SN3D)
+    assert rows[0] == pytest.approx([2 ** 0.5, 0, 0, 0]) and rows[1] == [0, 0, 1, 0]
+    assert kmt.compute_ambisonic_conversion_matrix(4, 0, 0, 0, 0) is None
+    assert kmt.create_ambisonic_channel_layout(1, kmt.AMBISONIC_ORDERING_FUMA) == kmt.create_ambisonics_b_format_channel_layout()

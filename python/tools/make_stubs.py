@@ -89,6 +89,8 @@ RESULTS = {
     "audio_layout_names": "tuple[AudioLayoutName, ...]",
     "find_audio_layout_by_name": "Layout | None",
     "compute_downmix_matrix": "list[list[float]]",
+    "compute_ambisonic_conversion_matrix": "list[list[float]] | None",
+    "create_ambisonic_channel_layout": "Layout",
     "PixelAspectRatio.get_value": "tuple[int, int]",
     "AudioFormat.channel_layout": "Layout",
     "AudioFormat.get_channel_layout": "Layout",
