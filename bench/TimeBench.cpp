@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
@@ -135,5 +136,68 @@ void BM_ParseFrameRate_UTF16(benchmark::State& state) {
     state.SetLabel("29.97");
 }
 BENCHMARK(BM_ParseFrameRate_UTF16);
+
+// Ranges and retimes: one relation, intersection or mapped time each, over 4096 ranges of the
+// random times above (run beside TimeToTimecode: --benchmark_filter='Relation|Intersection|TimeTransform|TimeToTimecode').
+const std::vector<TimeRange>& Ranges() {
+    static const std::vector<TimeRange> sRanges = [] {
+        const auto& times = Times();
+        std::vector<TimeRange> ranges(4096);
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            ranges[i] = TimeRange::FromStartEnd(std::min(times[i], times[(i + 1) & 4095]), std::max(times[i], times[(i + 1) & 4095]));
+        }
+        return ranges;
+    }();
+    return sRanges;
+}
+
+void BM_GetRelation(benchmark::State& state) {
+    const auto& ranges = Ranges();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetRelation(ranges[i & 4095], ranges[(i + 7) & 4095]));
+        ++i;
+    }
+}
+BENCHMARK(BM_GetRelation);
+
+void BM_Intersection(benchmark::State& state) {
+    const auto& ranges = Ranges();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ranges[i & 4095].Intersection(ranges[(i + 7) & 4095]));
+        ++i;
+    }
+}
+BENCHMARK(BM_Intersection);
+
+// A 24 to 23.976 conform (products within 64 bits), and a scale whose products need 128 bits.
+void BM_TimeTransformApply(benchmark::State& state) {
+    const TimeTransform transform = state.range(0) == 0 ? TimeTransform(TickTime(3600 * kTicksPerSecond), 1001, 1000)
+                                                        : TimeTransform(TickTime(0), 9007199254740997, 9007199254740993);
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(transform.Apply(times[i++ & 4095], kTimeRounding_Nearest));
+    state.SetLabel(state.range(0) == 0 ? "1001/1000" : "128-bit");
+}
+BENCHMARK(BM_TimeTransformApply)->Arg(0)->Arg(1);
+
+void BM_TimeTransformApplyRange(benchmark::State& state) {
+    const TimeTransform transform(TickTime(3600 * kTicksPerSecond), 1001, 1000);
+    const auto& ranges = Ranges();
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(transform.Apply(ranges[i++ & 4095]));
+}
+BENCHMARK(BM_TimeTransformApplyRange);
+
+void BM_ConvertFrame(benchmark::State& state) {
+    const auto& times = Times();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            ConvertFrame(times[i++ & 4095].ToFrame64(kFrameRate_VideoNTSC), kFrameRate_VideoNTSC, kFrameRate_23976, kTimeRounding_Floor));
+    }
+}
+BENCHMARK(BM_ConvertFrame);
 
 }  // namespace

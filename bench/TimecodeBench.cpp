@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -189,6 +190,64 @@ void BM_ParseTimecodeUTF16(benchmark::State& state, const Setup* inSetup) {
 }
 BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 2997Drop, &kDrop2997);
 BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 25, &k25);
+
+// The floor of both parsers: a minimal hand-written reader of the usual text, HH:MM:SS:FF with any
+// separator, two digits a field, at the setup's labels per second and dropped labels known at compile
+// time. It checks the digits and nothing else, so the library's parsers are timed as ratios to it.
+template <std::uint32_t kFps, std::uint32_t kDropped, std::int64_t kTicksPerFrame, typename CharT>
+TickTime FloorRead(const CharT* p, std::size_t inSize) noexcept {
+    if (inSize != 11) return kTime_Invalid;
+    const auto digit = [p](std::size_t k) { return static_cast<std::uint32_t>(p[k]) - std::uint32_t{'0'}; };
+    const std::uint32_t h0 = digit(0), h1 = digit(1), m0 = digit(3), m1 = digit(4), s0 = digit(6), s1 = digit(7),
+                        f0 = digit(9), f1 = digit(10);
+    if (std::max({h0, h1, m0, m1, s0, s1, f0, f1}) > 9) return kTime_Invalid;
+    const std::uint32_t minutes = (h0 * 10 + h1) * 60 + m0 * 10 + m1;
+    std::uint32_t frame = (minutes * 60 + s0 * 10 + s1) * kFps + f0 * 10 + f1;
+    if constexpr (kDropped != 0) frame -= kDropped * (minutes - minutes / 10);
+    return TickTime(static_cast<std::int64_t>(frame) * kTicksPerFrame);
+}
+
+template <typename CharT>
+TickTime FloorReadFor(const Setup& inSetup, const CharT* p, std::size_t inSize) noexcept {
+    return inSetup.drop ? FloorRead<30, 2, kFrameRate_VideoNTSC.GetTicksPerFrame()>(p, inSize)
+                        : FloorRead<25, 0, kFrameRate_VideoPAL.GetTicksPerFrame()>(p, inSize);
+}
+
+// The floor on the texts of the lenient UTF-16 parse (BM_TimecodeToTime) and of the strict UTF-8 parse
+// (BM_ParseTimecodeUTF8).
+void BM_FloorReaderUTF16(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    for (std::size_t j = 0; j < kCount; ++j) {
+        if (FloorReadFor(*inSetup, d.texts[j].data(), d.texts[j].size()) != d.times[j]) {
+            state.SkipWithError("the floor reader misread a text");
+            return;
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const kivcore::UTF16String& text = d.texts[i++ & kMask];
+        benchmark::DoNotOptimize(FloorReadFor(*inSetup, text.data(), text.size()));
+    }
+}
+BENCHMARK_CAPTURE(BM_FloorReaderUTF16, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_FloorReaderUTF16, 25, &k25);
+
+void BM_FloorReaderUTF8(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    for (std::size_t j = 0; j < kCount; ++j) {
+        if (FloorReadFor(*inSetup, d.utf8Texts[j].data(), d.utf8Texts[j].size()) != d.times[j]) {
+            state.SkipWithError("the floor reader misread a text");
+            return;
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = d.utf8Texts[i++ & kMask];
+        benchmark::DoNotOptimize(FloorReadFor(*inSetup, text.data(), text.size()));
+    }
+}
+BENCHMARK_CAPTURE(BM_FloorReaderUTF8, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_FloorReaderUTF8, 25, &k25);
 
 // A high frame rate through its timecode format.
 void BM_TimeToTimecodeFormat11988Drop(benchmark::State& state) {

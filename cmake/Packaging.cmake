@@ -2,7 +2,7 @@
 #   libkivmediatypes1     the two shared libraries (Runtime)
 #   libkivmediatypes-dev  headers, SONAME links, the CMake package and the .pc file (Development)
 #   kivmt                 the command-line tool (Tools)
-# The libraries' and the tool's dependencies on Debian's packages (libboost-thread1.74.0, libstdc++6,
+# The libraries' and the tool's dependencies on Debian's packages (libstdc++6,
 # ...) are read from the binaries by dpkg-shlibdeps; the development package needs Boost's headers.
 set(CPACK_PACKAGE_NAME kivmediatypes)
 set(CPACK_PACKAGE_VENDOR kivmediatypes)

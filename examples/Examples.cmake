@@ -9,4 +9,6 @@ set(KIVMT_EXAMPLES
     tour/descriptions
     tour/rates
     tour/reading
+    tour/bits
+    tour/ranges
 )

@@ -15,7 +15,9 @@ namespace {
 int RunFile(const std::filesystem::path& inPath) {
     std::ifstream file(inPath, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "cannot read %s\n", inPath.c_str());
+        // UTF-8 on every platform (a Windows path is wide text).
+        const std::u8string name = inPath.u8string();
+        std::fprintf(stderr, "cannot read %.*s\n", static_cast<int>(name.size()), reinterpret_cast<const char*>(name.data()));
         return 1;
     }
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

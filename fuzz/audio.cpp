@@ -139,7 +139,7 @@ void Matching(const AudioChannelLayout& a, const AudioChannelLayout& b) {
     if (remapped) {
         KIVMT_FUZZ_CHECK(std::equal(mapping.begin(), mapping.end(), expected.begin(), expected.end()));
         for (std::size_t j = 0; j < mapping.size(); ++j) {
-            KIVMT_FUZZ_CHECK(mapping[j] < a.size() && a[mapping[j]] == b[j]);
+            KIVMT_FUZZ_CHECK(mapping[j] < a.size() && a[static_cast<std::size_t>(mapping[j])] == b[j]);
         }
     } else {
         KIVMT_FUZZ_CHECK(mapping == sentinel);
@@ -316,7 +316,7 @@ void Formats(FuzzInput& in, const AudioChannelLayout& a, const AudioChannelLayou
     KIVMT_FUZZ_CHECK(index <= a.size());
     KIVMT_FUZZ_CHECK(index == static_cast<std::uint64_t>(std::find(a.begin(), a.end(), wanted) - a.begin()));
     const auto position = in.Take<std::uint64_t>();
-    KIVMT_FUZZ_CHECK(f.GetChannelDescription(position) == (position < a.size() ? a[position] : AudioChannelDescription{}));
+    KIVMT_FUZZ_CHECK(f.GetChannelDescription(position) == (position < a.size() ? a[static_cast<std::size_t>(position)] : AudioChannelDescription{}));
     KIVMT_FUZZ_CHECK(f.GetSampleAlignment() ==
                      static_cast<int>(static_cast<std::uint32_t>(a.size()) * static_cast<std::uint32_t>(BytesPerSample(f.GetSampleType()))));
 

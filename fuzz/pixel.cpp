@@ -7,7 +7,10 @@
 #include <kivmediatypes/kivmediatypes.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 using namespace kivmediatypes;
@@ -229,6 +232,26 @@ void AspectRatios(FuzzInput& in) {
     const bool unchanged = resized.GetNumerator() == a.GetNumerator() && resized.GetDenominator() == a.GetDenominator();
     if (source.width >= 0 && source.height > 0 && destination.width > 0 && destination.height >= 0 && !unchanged) {
         KIVMT_FUZZ_CHECK(resized.GetNumerator() <= 2147483647u && resized.GetDenominator() <= 2147483647u);
+    }
+
+    // The same call with the terms moved to the edges their low bits pick (no input is drawn): products
+    // of magnitude 2^63 and beyond are reached at once. The sanitizers and an escaping exception are
+    // the checks; a zero source height or destination width still gives 1/1.
+    constexpr int kEdges[] = {INT_MIN, -1, 0, 1, 2, INT_MAX};
+    const auto edge = [&](int inValue) {
+        const auto pick = static_cast<std::size_t>(static_cast<unsigned>(inValue) & 7u);
+        return pick < std::size(kEdges) ? kEdges[pick] : inValue;
+    };
+    const auto edgeTerm = [](unsigned inValue) {
+        constexpr unsigned kTerms[] = {1u, 2u, 2147483648u};
+        return (inValue & 3u) < 3u ? kTerms[inValue & 3u] : inValue;
+    };
+    const PixelAspectRatio edgeRatio(edgeTerm(a.GetNumerator()), edgeTerm(a.GetDenominator()));
+    const kivcore::geom::RectT<int> edgeSource(0, 0, edge(source.width), edge(source.height));
+    const kivcore::geom::RectT<int> edgeDestination(0, 0, edge(destination.width), edge(destination.height));
+    const PixelAspectRatio edged = AdjustPixelAspectRatioForNonUniformDownsample(edgeRatio, edgeSource, edgeDestination);
+    if (edgeSource.height == 0 || edgeDestination.width == 0) {
+        KIVMT_FUZZ_CHECK(edged.GetNumerator() == 1 && edged.GetDenominator() == 1);
     }
 }
 

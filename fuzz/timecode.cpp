@@ -5,7 +5,8 @@
 //   - formatting gives what its definition gives on the fields of TimeToHMSF: short ASCII text, which
 //     parses back (to a valid time in the fixed-rate modes);
 //   - in a fixed-rate mode, a parse giving a time in [0, 24 h) formats to a text that parses back to
-//     the same time, and every frame time of the day formats to a text that parses back to it.
+//     the same time, and every frame time of the day formats to a text that parses back to it;
+//   - at a fixed-rate mode's own rate, the mode and its timecode format read every text alike.
 #include "FuzzInput.h"
 #include "TimeValues.h"
 
@@ -190,9 +191,11 @@ Expected ReferenceFeetFrames(std::u16string_view inText, FrameRate inRate, TimeD
         feetValue = Wrap(0u - static_cast<std::uint64_t>(feetValue));
         frameValue = Wrap(0u - static_cast<std::uint64_t>(frameValue));
     }
-    const std::uint32_t perFoot = inMode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
-    const auto count = static_cast<std::int32_t>(perFoot * static_cast<std::uint32_t>(feetValue) +
-                                                 static_cast<std::uint32_t>(frameValue));
+    // The frame count is a 32-bit number: a count beyond it is malformed.
+    const std::int64_t perFoot = inMode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
+    const auto in32 = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!in32(feetValue) || !in32(frameValue) || !in32(perFoot * feetValue + frameValue)) return kMalformed;
+    const std::int64_t count = perFoot * feetValue + frameValue;
     return {true, WithOffset(TickTime(Times(count, inRate.GetTicksPerFrame())), negative, inRate, inFlags)};
 }
 
@@ -303,6 +306,19 @@ void ParseFormatParse(const kivcore::UTF16String& inText, TickTime inParsed, Fra
     KIVMT_FUZZ_CHECK(again == inParsed);
 }
 
+// At a fixed-rate mode's own rate its timecode format reads every text as the mode does, flags and
+// all. (Milliseconds have no named format; they count in 1000 labels a second at their rate.)
+void ModeAndFormatAgree(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
+    const TimeDisplay mode = Resolve(inMode, inRate);
+    const detail::TimeDisplayRow* row = FixedRow(mode);
+    if (row == nullptr) return;
+    TimecodeFormat format{kFrameRate_Video1000, 1000, 0};
+    if (mode != kTimeDisplay_Milliseconds) KIVMT_FUZZ_CHECK(GetTimecodeFormatForTimeDisplay(mode, format));
+    const FrameRate rate(row->mTicksPerFrame);
+    KIVMT_FUZZ_CHECK(TimecodeToTime(std::u16string_view(inText.data(), inText.size()), format, inFlags) ==
+                     TimecodeToTime(inText, rate, mode, inFlags));
+}
+
 // Any time formats to short ASCII text that parses without harm. In a fixed-rate mode the text is
 // valid, and a frame time of the day comes back exactly.
 void FormatParse(TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
@@ -339,6 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     if (expected.mComparable) KIVMT_FUZZ_CHECK(parsed == expected.mTime);
     KIVMT_FUZZ_CHECK(TimecodeToRatioTime(text, rate, mode, flags) == TimeToRatioTime(parsed));
     ParseFormatParse(text, parsed, rate, mode, flags);
+    ModeAndFormatAgree(text, rate, mode, flags);
 
     const TickTime time = kivmt::fuzz::TakeTime(in);
     FormatParse(time, rate, mode, flags);

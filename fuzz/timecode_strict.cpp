@@ -4,6 +4,9 @@
 //   - text accepted with the default options reads as the lenient parser reads it (with white space
 //     allowed, the trimmed text; with any hours, when the hours are below 24);
 //   - formatting an accepted time the way the options read (a sign, durations) reads back to it;
+//   - what the duration writer writes for any time, the strict reader of the same mode reads back to
+//     the time's frame, or refuses only beyond the range it can name (feet+frames: exactly the frame
+//     counts beyond 32 bits);
 //   - UTF-8 text and results are those of UTF-16, code unit for code unit after conversion.
 #include "FuzzInput.h"
 #include "TimeValues.h"
@@ -88,6 +91,38 @@ void CheckStrict(std::u16string_view inText, TimecodeParseOptions inOptions, Len
     }
 }
 
+// The duration text of any time in a fixed-rate, frame-count or feet+frames mode reads back strictly
+// (kTimecodeParse_Duration) to the start of the time's frame. (Audio samples count seconds at the
+// rate's whole part; they are left to the checks above.)
+void WrittenTextReadsBack(TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
+    const TimeDisplay mode = kivmt::fuzz::Resolve(inMode, inRate);
+    const detail::TimeDisplayRow* row = kivmt::fuzz::FixedRow(mode);
+    const bool feet = mode == kTimeDisplay_16mmFeetFrames || mode == kTimeDisplay_35mmFeetFrames;
+    if (row == nullptr && mode != kTimeDisplay_Frames && !feet) return;
+    if (row == nullptr && (!inRate.IsRate() || inRate.GetTicksPerFrame() < 0)) return;
+    const std::int64_t tpf = row != nullptr ? row->mTicksPerFrame : inRate.GetTicksPerFrame();
+    const std::int64_t count = inTime.GetTicks() / tpf;
+    const std::u16string text = [&] {
+        const kivcore::UTF16String written = DurationToTimecode(inTime, inRate, mode);
+        return std::u16string(written.begin(), written.end());
+    }();
+    const TimecodeParseResult back = ParseTimecode(text, inRate, mode, kTimecodeParse_Duration);
+    if (feet) {
+        const bool beyond32 = count > INT32_MAX || count < -INT32_MAX;
+        KIVMT_FUZZ_CHECK(back ? !beyond32 : (beyond32 && back.mError == kTimecodeError_TimeOutOfRange));
+        // The lenient reader refuses the same counts (it alone reads -2^31).
+        const bool in32 = count >= INT32_MIN && count <= INT32_MAX;
+        KIVMT_FUZZ_CHECK(TimecodeToTime(std::u16string_view(text), inRate, mode, 0) ==
+                         (in32 ? TickTime(count * tpf) : kTime_Invalid));
+    }
+    if (back) {
+        KIVMT_FUZZ_CHECK(back.mTime == TickTime(count * tpf));
+    } else {
+        // A frame count of -2^63 has no positive magnitude in 64 bits.
+        KIVMT_FUZZ_CHECK(back.mError == kTimecodeError_TimeOutOfRange || back.mError == kTimecodeError_NumberTooLarge);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t inSize) {
@@ -119,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
                                      : mode;
     const bool wholeRate = rate.GetTicksPerFrame() > 0 && kTicksPerSecond % rate.GetTicksPerFrame() == 0;
     CheckStrict(text, options, lenient, parse, write, resolved != kTimeDisplay_AudioSamples || wholeRate);
+    WrittenTextReadsBack(time, rate, mode);
 
     // ---- A timecode format: a named one, or any.
     TimecodeFormat format;

@@ -54,7 +54,8 @@ bool AudioFormat::operator==(const AudioFormat& inRHS) const noexcept {
 }
 
 AudioChannelDescription AudioFormat::GetChannelDescription(std::uint64_t inIndex) const noexcept {
-    return inIndex < mChannelLayout.size() ? mChannelLayout[inIndex] : AudioChannelDescription{kAudioChannelLabel_Discrete};
+    return inIndex < mChannelLayout.size() ? mChannelLayout[static_cast<std::size_t>(inIndex)]
+                                           : AudioChannelDescription{kAudioChannelLabel_Discrete};
 }
 
 std::uint64_t AudioFormat::GetChannelIndex(const AudioChannelDescription& inDescription) const noexcept {

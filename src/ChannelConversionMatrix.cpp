@@ -1,6 +1,8 @@
 // Channel conversion matrices: the label-driven mixing rule and the identity matrix.
 #include <kivmediatypes/AudioChannelLayout.h>
 
+#include <kivmediatypes/detail/Arithmetic.h>
+
 #include "AudioChannelLabelTable.h"
 
 #include <cmath>
@@ -119,7 +121,7 @@ void ComputeChannelConversionMatrix(const AudioChannelLayout& inSource, const Au
 
 void CreateIdentityChannelConversionMatrix(std::uint64_t inSourceCount, std::uint64_t inDestinationCount,
                                            ChannelConversionMatrix& outMatrix) {
-    ChannelConversionMatrix identity = IdentityMatrix(inSourceCount, inDestinationCount);
+    ChannelConversionMatrix identity = IdentityMatrix(detail::CheckedSize(inSourceCount), detail::CheckedSize(inDestinationCount));
     outMatrix = std::move(identity);
 }
 

@@ -5,7 +5,10 @@
 #include <kivcore/Localizer.h>
 #include <kivcore/Strings.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/lexical_cast.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <charconv>
 #include <cstddef>

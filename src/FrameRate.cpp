@@ -3,6 +3,7 @@
 #include <kivmediatypes/FrameRate.h>
 
 #include "Contract.h"
+#include "TextDigits.h"
 
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
@@ -83,7 +84,7 @@ constexpr auto kRateNames = std::to_array<FrameRateName>({
 });
 
 constexpr std::uint64_t kTicks = static_cast<std::uint64_t>(kTicksPerSecond);
-constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+using detail::kInt64Max;
 // A bare whole number up to this is frames or samples per second; above it, ticks per frame. The
 // fastest common rate (192000 Hz) is far below, the shortest common frame (1323000 ticks) above.
 constexpr std::uint64_t kLargestWholePerSecond = 1000000;
@@ -95,8 +96,7 @@ constexpr int AsciiOf(Char inUnit) {
     return unit < 0x80 ? static_cast<int>(unit) : -1;
 }
 constexpr bool IsDigit(int inAscii) { return inAscii >= '0' && inAscii <= '9'; }
-constexpr int LowerOf(int inAscii) { return inAscii >= 'A' && inAscii <= 'Z' ? inAscii + ('a' - 'A') : inAscii; }
-constexpr bool IsLetter(int inAscii) { return LowerOf(inAscii) >= 'a' && LowerOf(inAscii) <= 'z'; }
+constexpr bool IsLetter(int inAscii) { return detail::LowerAscii(inAscii) >= 'a' && detail::LowerAscii(inAscii) <= 'z'; }
 
 // The units of the character at inAt: a whole UTF-8 sequence or surrogate pair, so that an offending
 // character is never cut in two.
@@ -125,7 +125,7 @@ constexpr bool MatchesName(std::basic_string_view<Char> inText, std::size_t inAt
                            std::string_view inName) {
     if (inEnd - inAt != inName.size()) return false;
     for (std::size_t i = 0; i < inName.size(); ++i) {
-        if (LowerOf(AsciiOf(inText[inAt + i])) != static_cast<int>(inName[i])) return false;
+        if (detail::LowerAscii(AsciiOf(inText[inAt + i])) != static_cast<int>(inName[i])) return false;
     }
     return true;
 }
@@ -143,19 +143,15 @@ struct Digits {
     bool mOverflow = false;
 };
 constexpr bool TimesTenPlus(std::uint64_t& ioValue, std::uint64_t inDigit) {
-    if (ioValue > (std::numeric_limits<std::uint64_t>::max() - inDigit) / 10) return false;
-    ioValue = ioValue * 10 + inDigit;
-    return true;
+    return detail::TimesTenPlus(ioValue, inDigit, detail::kUInt64Max);
 }
 template <typename Char>
 constexpr Digits ReadDigits(std::basic_string_view<Char> inText, std::size_t& ioAt) {
-    Digits digits;
-    digits.mStart = ioAt;
-    while (ioAt < inText.size() && IsDigit(AsciiOf(inText[ioAt]))) {
-        if (!TimesTenPlus(digits.mValue, static_cast<std::uint64_t>(AsciiOf(inText[ioAt]) - '0'))) digits.mOverflow = true;
-        ++ioAt;
-        ++digits.mCount;
-    }
+    const Char* begin = inText.data() + ioAt;
+    const detail::DigitRun<Char> run = detail::ReadDigitRun(begin, inText.data() + inText.size(), detail::kUInt64Max);
+    const auto count = static_cast<std::size_t>(run.mEnd - begin);
+    const Digits digits{run.mValue, ioAt, count, run.mOverflow};
+    ioAt += count;
     return digits;
 }
 

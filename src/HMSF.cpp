@@ -2,7 +2,7 @@
 // timecode format, and back.
 #include <kivmediatypes/Timecode.h>
 
-#include "TimecodeArithmetic.h"
+#include "TimecodeShape.h"
 
 namespace kivmediatypes {
 namespace {
@@ -13,11 +13,19 @@ HMSF ToHMSF(const detail::HMSFFields& inFields) {
             static_cast<std::uint32_t>(inFields.mSeconds), inFields.mFrames, inFields.mNegative};
 }
 
+detail::HMSFFields Split(TickTime inTime, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return detail::SplitInShape(detail::ShapeOfMode(inMode), inTime, inRate);
+}
+
+TickTime Join(const detail::HMSFFields& inFields, FrameRate inRate, TimeDisplay inMode) noexcept {
+    return TickTime(detail::JoinInShape(detail::ShapeOfMode(inMode), inFields, inRate));
+}
+
 }  // namespace
 
 void TimeToHMSF(std::uint32_t& outHours, std::uint32_t& outMinutes, std::uint32_t& outSeconds, std::uint64_t& outFrames,
                 bool& outNegative, TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
-    const detail::HMSFFields fields = detail::SplitTime(inTime, inRate, inMode);
+    const detail::HMSFFields fields = Split(inTime, inRate, inMode);
     // Hours are below 24, minutes and seconds below 60.
     outHours = static_cast<std::uint32_t>(fields.mHours);
     outMinutes = static_cast<std::uint32_t>(fields.mMinutes);
@@ -28,14 +36,14 @@ void TimeToHMSF(std::uint32_t& outHours, std::uint32_t& outMinutes, std::uint32_
 
 TickTime HMSFToTime(std::uint32_t inHours, std::uint32_t inMinutes, std::uint32_t inSeconds, std::uint64_t inFrames,
                     bool inNegative, FrameRate inRate, TimeDisplay inMode) {
-    return detail::JoinTime({inHours, inMinutes, inSeconds, inFrames, inNegative}, inRate, inMode);
+    return Join({inHours, inMinutes, inSeconds, inFrames, inNegative}, inRate, inMode);
 }
 
 HMSF TimeToHMSF(TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
-    return ToHMSF(detail::SplitTime(inTime, inRate, inMode));
+    return ToHMSF(Split(inTime, inRate, inMode));
 }
 TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDisplay inMode) {
-    return detail::JoinTime({inFields.mHours, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, inFields.mNegative},
+    return Join({inFields.mHours, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, inFields.mNegative},
                             inRate, inMode);
 }
 

@@ -8,8 +8,12 @@
 #include <kivcore/Error.h>
 #include <kivcore/Threads.h>
 
-#include <csignal>
 #include <cstdint>
+#if defined(_WIN32)
+#  include <intrin.h>
+#else
+#  include <csignal>
+#endif
 
 namespace kivmediatypes {
 namespace detail {
@@ -18,6 +22,16 @@ namespace {
 // Built when the library is loaded, before any export can be called; destroyed when it is unloaded.
 ProcessState sProcessState;
 
+// Stops in the attached debugger: a breakpoint trap where the platform has signals, the compiler's
+// breakpoint instruction on Windows.
+void BreakIntoDebugger() {
+#if defined(_WIN32)
+    __debugbreak();
+#else
+    std::raise(SIGTRAP);
+#endif
+}
+
 }  // namespace
 
 ProcessState& GetProcessState() noexcept { return sProcessState; }
@@ -25,7 +39,7 @@ ProcessState& GetProcessState() noexcept { return sProcessState; }
 void ReportInputContractViolation(const char* inCondition, const char* inFile, const char* inFunction, int inLine) {
     if (kivcore::debug::BreakAfterContractDialog(inCondition, inFile, inFunction, inLine) &&
         kivcore::debug::IsDebuggerAttached()) {
-        std::raise(SIGTRAP);
+        BreakIntoDebugger();
     }
     const kivcore::config::ReplacementValue v0, v1, v2, v3;
     kivcore::config::ThrowError(0,

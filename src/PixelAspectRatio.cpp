@@ -6,10 +6,14 @@
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <string_view>
 
@@ -70,8 +74,11 @@ PixelAspectRatio AdjustPixelAspectRatioForNonUniformDownsample(const PixelAspect
         }
     }
     std::int64_t numerator = 0, denominator = 0;
+    // A product of magnitude 2^63 fits but cannot be negated (the rational type would negate it); it
+    // is far beyond the exact terms anyway.
     if (detail::CheckedMul(num[0], num[1], numerator) && detail::CheckedMul(numerator, num[2], numerator) &&
-        detail::CheckedMul(den[0], den[1], denominator) && detail::CheckedMul(denominator, den[2], denominator)) {
+        detail::CheckedMul(den[0], den[1], denominator) && detail::CheckedMul(denominator, den[2], denominator) &&
+        numerator != std::numeric_limits<std::int64_t>::min() && denominator != std::numeric_limits<std::int64_t>::min()) {
         // Coprime already; the rational type fixes the sign.
         const boost::rational<std::int64_t> reduced(numerator, denominator);
         if (std::abs(reduced.numerator()) <= kMaxExactTerm && reduced.denominator() <= kMaxExactTerm) {

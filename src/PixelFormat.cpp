@@ -5,7 +5,7 @@
 #include "PixelFormatRegistry.h"
 #include "ProcessState.h"
 
-#include <boost/thread/locks.hpp>
+#include <mutex>
 
 #include <algorithm>
 #include <array>
@@ -128,13 +128,13 @@ static_assert(EveryEntryRoundTrips());
 namespace detail {
 
 PixelFormatProperties PixelFormatRegistry::Find(std::uint32_t inFourCC) const {
-    const boost::unique_lock<boost::mutex> lock(mMutex);
+    const std::lock_guard<std::mutex> lock(mMutex);
     const auto it = mEntries.find(inFourCC);
     return it != mEntries.end() ? it->second : kPixelFormatProperties_Invalid;
 }
 
 void PixelFormatRegistry::Store(std::uint32_t inFourCC, PixelFormatProperties inProperties) {
-    const boost::unique_lock<boost::mutex> lock(mMutex);
+    const std::lock_guard<std::mutex> lock(mMutex);
     // A new entry starts with the default (invalid) properties; the node is linked in only once it
     // has been allocated, so a failed allocation leaves the map as it was.
     mEntries.try_emplace(inFourCC).first->second = inProperties;

@@ -6,7 +6,7 @@
 
 #include <kivcore/Allocator.h>
 
-#include <boost/thread/mutex.hpp>
+#include <mutex>
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,7 @@ private:
     using Map = std::map<std::uint32_t, PixelFormatProperties, std::less<>, kivcore::utility::STLAllocator<Entry>>;
 
     // Declared before the map, so that at unload the map goes first and then the mutex.
-    mutable boost::mutex mMutex;
+    mutable std::mutex mMutex;
     Map mEntries;
 };
 

@@ -1,6 +1,8 @@
 // Rational time: conversions between ticks and fractions of seconds, and the legacy corrections.
 #include <kivmediatypes/RatioTime.h>
 
+#include <kivcore/BitCast.h>
+#include <kivcore/Int128.h>
 #include <kivcore/Number.h>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 namespace kivmediatypes {
 namespace {
 
-using U128 = unsigned __int128;
+using U128 = kivcore::UInt128;
 
 // The legacy correction 999999/1000000 as its two terms.
 constexpr std::uint64_t kCorrectionNumerator = 999999;
@@ -30,7 +32,7 @@ template <typename Ratio>
 constexpr Ratio FromLowestTerms(typename Ratio::int_type inNumerator, typename Ratio::int_type inDenominator) noexcept {
     using Int = typename Ratio::int_type;
     static_assert(std::is_trivially_copyable_v<Ratio> && sizeof(Ratio) == 2 * sizeof(Int));
-    return std::bit_cast<Ratio>(std::array<Int, 2>{inNumerator, inDenominator});
+    return kivcore::BitCast<Ratio>(std::array<Int, 2>{inNumerator, inDenominator});
 }
 static_assert(FromLowestTerms<RatioTime>(-3, 7).numerator() == -3 && FromLowestTerms<RatioTime>(-3, 7).denominator() == 7);
 static_assert(FromLowestTerms<LegacyRatioTime>(-3, 7).numerator() == -3 &&

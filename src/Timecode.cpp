@@ -3,80 +3,28 @@
 // parsing allocates nothing.
 #include <kivmediatypes/Timecode.h>
 
-#include "TimecodeArithmetic.h"
-#include "TimecodeText.h"
+#include "TimecodeShape.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace kivmediatypes {
 namespace {
 
-using detail::FieldsText;
-using detail::FrameFieldWidth;
 using detail::HMSFFields;
 using detail::MakeText;
 using detail::Parsed;
+using detail::ShapeKind;
 using detail::TextOf;
-using detail::TimeDisplayRow;
+using detail::TimecodeShape;
 using detail::WriteDigits;
 
 // ---------------------------------------------------------------------------------------------------
-// Formatting.
-
-using detail::ModeRow;
-
-template <typename CharT>
-using FieldsFormatter = TextOf<CharT> (*)(CharT, TickTime, FrameRate, const ModeRow&, std::uint32_t);
-
-// The text of a mode with a rate of its own: split, separators and width known at compile time.
-template <TimeDisplayRow R, typename CharT>
-TextOf<CharT> FixedFieldsText(CharT inSign, TickTime inTime, FrameRate, const ModeRow&, std::uint32_t inFlags) {
-    constexpr CharT kSeparator = IsTimeDisplayDropFrame(R.mMode) ? CharT(';') : CharT(':');
-    constexpr CharT kFrameSeparator = R.mMode == kTimeDisplay_Milliseconds ? CharT('.') : kSeparator;
-    constexpr int kWidth = FrameFieldWidth(FrameRate(R.mTicksPerFrame));
-    // The frames of a fixed mode, below its nominal rate, always fit the width.
-    static_assert(detail::DecimalDigits(R.mNominalFps - 1) <= kWidth);
-    const auto split = [inTime] { return detail::SplitFixed<R>(inTime.GetTicks()); };
-    return FieldsText(inSign, split, kSeparator, kFrameSeparator, kWidth, inFlags);
-}
-
-// The text of audio samples and unknown modes, at the caller's rate.
-template <typename CharT>
-TextOf<CharT> CallerRateFieldsText(CharT inSign, TickTime inTime, FrameRate inRate, const ModeRow& inRow,
-                                   std::uint32_t inFlags) {
-    const int width = FrameFieldWidth(inRow.mRate);
-    const HMSFFields fields = detail::SplitAtCallerRate(inTime.GetTicks(), inRate, inRow.mMode, inRow.mRate);
-    const auto split = [&fields] { return fields; };
-    return FieldsText(inSign, split, CharT(':'), CharT(':'), std::max(width, detail::DecimalDigits(fields.mFrames)),
-                      inFlags);
-}
-
-template <typename CharT, std::size_t I>
-consteval FieldsFormatter<CharT> FieldsFormatterOf() {
-    if constexpr (detail::kTimeDisplayRows[I].mRate == detail::TimeDisplayRate::kFixed) {
-        return &FixedFieldsText<detail::kTimeDisplayRows[I], CharT>;
-    } else {
-        return &CallerRateFieldsText<CharT>;
-    }
-}
-template <typename CharT, std::size_t... I>
-consteval std::array<FieldsFormatter<CharT>, sizeof...(I)> MakeFieldsFormatters(std::index_sequence<I...>) {
-    return {FieldsFormatterOf<CharT, I>()...};
-}
-template <typename CharT>
-constexpr auto kFieldsFormatters =
-    MakeFieldsFormatters<CharT>(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
-
-template <typename CharT>
-TextOf<CharT> HMSFText(CharT inSign, TickTime inTime, FrameRate inRate, const ModeRow& inRow, std::uint32_t inFlags) {
-    const FieldsFormatter<CharT> format =
-        inRow.mIndex != detail::kNoRow ? kFieldsFormatters<CharT>[inRow.mIndex] : &CallerRateFieldsText<CharT>;
-    return format(inSign, inTime, inRate, inRow, inFlags);
-}
+// Writing.
 
 // A signed frame count in decimal, after an optional sign character.
 template <typename CharT>
@@ -94,10 +42,10 @@ TextOf<CharT> FrameCountText(CharT inSign, std::int64_t inCount) {
 
 // Feet "+" frames, the frames at least two digits; a negative time gets a "-" whatever the flags.
 template <typename CharT>
-TextOf<CharT> FeetFramesText(CharT inSign, TickTime inTime, FrameRate inRate, TimeDisplay inMode) {
+TextOf<CharT> FeetFramesText(CharT inSign, TickTime inTime, FrameRate inRate, std::int64_t inFramesPerFoot) {
     const std::int64_t n = inTime.ToFrame64(inRate);
-    std::int64_t feet = n / detail::FramesPerFoot(inMode);
-    std::int64_t frames = n % detail::FramesPerFoot(inMode);
+    std::int64_t feet = n / inFramesPerFoot;
+    std::int64_t frames = n % inFramesPerFoot;
     const bool negative = inTime < kTime_Zero;
     if (negative) {
         feet = -feet;
@@ -124,28 +72,23 @@ TextOf<CharT> FeetFramesText(CharT inSign, TickTime inTime, FrameRate inRate, Ti
 }
 
 template <typename CharT>
-TextOf<CharT> Format(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    const ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
-    const TimeDisplay mode = row.mMode;
+[[gnu::always_inline]] inline TextOf<CharT> Write(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+    const TimecodeShape& shape = detail::ResolveShape(inMode, inRate);
     const std::uint32_t flags = inFlags.Get();
     if ((flags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
     const bool showSign = (flags & kTimecodeFlag_ShowSign) != 0;
     // A frame count carries its own "-", feet+frames write theirs whatever the flags.
     const CharT plus = showSign && inTime > kTime_Zero ? CharT('+') : CharT(0);
-    if (mode == kTimeDisplay_Frames) return FrameCountText(plus, inTime.ToFrame64(inRate));
-    if (detail::IsFeetFrames(mode)) return FeetFramesText(plus, inTime, inRate, mode);
+    if (shape.mKind == ShapeKind::kFrames) return FrameCountText(plus, inTime.ToFrame64(inRate));
+    if (shape.mKind == ShapeKind::kFeet) {
+        return FeetFramesText(plus, inTime, inRate, static_cast<std::int64_t>(shape.mFramesPerFoot));
+    }
     const CharT sign = showSign && inTime < kTime_Zero ? CharT('-') : plus;
-    return HMSFText(sign, inTime, inRate, row, flags);
+    return detail::WriteInShape(shape, sign, inTime, inRate, flags);
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Parsing.
-
-template <typename CharT>
-Parsed ParseHMSF(const CharT* p, const CharT* inEnd, FrameRate inRate, const ModeRow& inRow) noexcept {
-    const auto join = [&inRow](const HMSFFields& inFields) { return detail::Join(inRow, inFields).GetTicks(); };
-    return detail::ReadHMSF(p, inEnd, inRow.mMode == kTimeDisplay_Frames, join, inRate.GetTicksPerFrame(), inRow.mRate);
-}
+// Reading.
 
 // A signed integer read the way a standard stream reads one: leading white space skipped, an optional
 // sign, then digits up to the first other character; no digits give 0. False beyond the int64 range.
@@ -158,16 +101,14 @@ bool ReadStreamInteger(const CharT* p, const CharT* inEnd, std::int64_t& outValu
     const std::uint64_t limit = negative ? detail::kInt64Max + 1 : detail::kInt64Max;
     std::uint64_t magnitude = 0;
     for (; p != inEnd && detail::IsDigit(*p); ++p) {
-        const auto digit = static_cast<std::uint64_t>(*p - CharT('0'));
-        if (magnitude > (limit - digit) / 10) return false;
-        magnitude = magnitude * 10 + digit;
+        if (!detail::TimesTenPlus(magnitude, detail::DigitOf(*p), limit)) return false;
     }
     outValue = negative ? static_cast<std::int64_t>(0u - magnitude) : static_cast<std::int64_t>(magnitude);
     return true;
 }
 
 template <typename CharT>
-Parsed ParseFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, TimeDisplay inMode) noexcept {
+Parsed ReadFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, std::uint64_t inFramesPerFoot) noexcept {
     const bool negative = detail::ReadSign(p);
     const CharT* separator = nullptr;
     for (const CharT* q = p; q != inEnd; ++q) {
@@ -184,19 +125,21 @@ Parsed ParseFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, Tim
         feet = detail::WrapNeg(feet);
         frames = detail::WrapNeg(frames);
     }
-    // The frame count in 32-bit arithmetic; the frames may exceed a foot.
-    const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(detail::FramesPerFoot(inMode)) *
-                                                     static_cast<std::uint32_t>(static_cast<std::uint64_t>(feet)) +
-                                                 static_cast<std::uint32_t>(static_cast<std::uint64_t>(frames)));
+    // The frame count is a 32-bit number; the frames may exceed a foot. A count beyond 32 bits would
+    // wrap (a positive text read as a negative time): it is refused.
+    constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min(), kMax32 = std::numeric_limits<std::int32_t>::max();
+    if (feet < kMin32 || feet > kMax32 || frames < kMin32 || frames > kMax32) return detail::kMalformed;
+    const std::int64_t count = static_cast<std::int64_t>(inFramesPerFoot) * feet + frames;  // within ±2^37
+    if (count < kMin32 || count > kMax32) return detail::kMalformed;
     return {true, negative, detail::WrapMul(count, inRate.GetTicksPerFrame())};
 }
 
 template <typename CharT>
-TickTime Parse(const CharT* inBegin, const CharT* inEnd, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+[[gnu::always_inline]] inline TickTime Read(const TimecodeShape& inShape, const CharT* inBegin, const CharT* inEnd, FrameRate inRate,
+              TimecodeFlags inFlags) noexcept {
     if (inBegin == inEnd) return kTime_Zero;
-    const ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
-    const Parsed parsed = detail::IsFeetFrames(row.mMode) ? ParseFeetFrames(inBegin, inEnd, inRate, row.mMode)
-                                                          : ParseHMSF(inBegin, inEnd, inRate, row);
+    const Parsed parsed = inShape.mKind == ShapeKind::kFeet ? ReadFeetFrames(inBegin, inEnd, inRate, inShape.mFramesPerFoot)
+                                                            : detail::ReadInShape(inShape, inBegin, inEnd, inRate);
     if (!parsed.mValid) return kTime_Invalid;
     return detail::WithParseOffset(parsed, inRate, inFlags.Get());
 }
@@ -209,20 +152,20 @@ std::size_t Length(const CharT* inText) noexcept {
 }  // namespace
 
 kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return Format<char16_t>(inTime, inRate, inMode, inFlags);
+    return Write<char16_t>(inTime, inRate, inMode, inFlags);
 }
 
 std::string TimeToTimecodeUTF8(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return Format<char>(inTime, inRate, inMode, inFlags);
+    return Write<char>(inTime, inRate, inMode, inFlags);
 }
 
 TickTime TimecodeToTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,
                         TimecodeFlags inFlags) {
-    return Parse(inText.data(), inText.data() + inText.size(), inRate, inMode, inFlags);
+    return Read(detail::ResolveShape(inMode, inRate), inText.data(), inText.data() + inText.size(), inRate, inFlags);
 }
 
 TickTime TimecodeToTime(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return Parse(inText.data(), inText.data() + inText.size(), inRate, inMode, inFlags);
+    return Read(detail::ResolveShape(inMode, inRate), inText.data(), inText.data() + inText.size(), inRate, inFlags);
 }
 
 TickTime TimecodeToTime(std::string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
@@ -230,10 +173,12 @@ TickTime TimecodeToTime(std::string_view inText, FrameRate inRate, TimeDisplay i
     const char* end = begin + inText.size();
     // The feet+frames modes count characters from the end ("123" is 1+23), in UTF-16 units: text that
     // is not ASCII is read as the UTF-16 function reads it.
-    if (detail::IsFeetFrames(detail::ResolveMode(inMode, inRate)) && !detail::IsAscii(begin, end)) {
-        return TimecodeToTime(kivcore::utility::UTF8to16(begin, inText.size()), inRate, inMode, inFlags);
+    const TimecodeShape& shape = detail::ResolveShape(inMode, inRate);
+    if (shape.mKind == ShapeKind::kFeet && !detail::IsAscii(begin, end)) {
+        const kivcore::UTF16String text = kivcore::utility::UTF8to16(begin, inText.size());
+        return Read(shape, text.data(), text.data() + text.size(), inRate, inFlags);
     }
-    return Parse(begin, end, inRate, inMode, inFlags);
+    return Read(shape, begin, end, inRate, inFlags);
 }
 
 TickTime TimecodeToTime(const char16_t* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {

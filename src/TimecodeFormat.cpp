@@ -2,8 +2,8 @@
 // frames directly, durations, and the names users type for modes and formats.
 #include <kivmediatypes/Timecode.h>
 
-#include "TimecodeArithmetic.h"
-#include "TimecodeText.h"
+#include "TextDigits.h"
+#include "TimecodeShape.h"
 
 #include <array>
 #include <cstddef>
@@ -18,15 +18,23 @@ using detail::HMSFFields;
 using detail::TextOf;
 
 template <typename CharT>
-TickTime ParseInFormat(const CharT* inBegin, const CharT* inEnd, const TimecodeFormat& inFormat,
-                       TimecodeFlags inFlags) noexcept {
+TickTime ReadInFormat(const CharT* inBegin, const CharT* inEnd, const TimecodeFormat& inFormat, TimecodeFlags inFlags) noexcept {
     if (inBegin == inEnd) return kTime_Zero;
-    if (!IsTimecodeFormatUsable(inFormat)) return kTime_Invalid;
-    const auto join = [&inFormat](const HMSFFields& inFields) { return detail::JoinInFormat(inFields, inFormat); };
-    const detail::Parsed parsed =
-        detail::ReadHMSF(inBegin, inEnd, false, join, inFormat.mRate.GetTicksPerFrame(), inFormat.mRate);
+    const detail::TimecodeShape shape = detail::ResolveShape(inFormat);
+    if (!shape.mUsable) return kTime_Invalid;
+    const detail::Parsed parsed = detail::ReadInFormatShape(shape, inBegin, inEnd);
     if (!parsed.mValid) return kTime_Invalid;
     return detail::WithParseOffset(parsed, inFormat.mRate, inFlags.Get());
+}
+
+// A time's text in a format, with the flags of TimeToTimecode.
+template <typename CharT>
+TextOf<CharT> WriteInFormat(TickTime inTime, const TimecodeFormat& inFormat, std::uint32_t inFlags) {
+    const detail::TimecodeShape shape = detail::ResolveShape(inFormat);
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && shape.mUsable) inTime -= TickTime(inFormat.mRate.GetTicksPerFrame());
+    const bool showSign = (inFlags & kTimecodeFlag_ShowSign) != 0;
+    const CharT sign = showSign && inTime > kTime_Zero ? CharT('+') : showSign && inTime < kTime_Zero ? CharT('-') : CharT(0);
+    return detail::WriteInFormatShape(shape, sign, inTime, inFlags);
 }
 
 template <typename CharT>
@@ -36,60 +44,33 @@ std::size_t Length(const CharT* inText) noexcept {
 
 // ---- Durations --------------------------------------------------------------------------------------
 
-// How a mode's hours:minutes:seconds text counts: its format (the caller's rate at its whole frames per
-// second for audio samples), the separators and the frame digits. False for modes that are no
-// hours:minutes:seconds form.
-struct FieldsForm {
-    TimecodeFormat mFormat;
-    bool mUsable;
-    char mSeparator;
-    char mFrameSeparator;
-    int mFramesDigits;
-};
-
-bool FieldsFormOf(TimeDisplay inMode, FrameRate inRate, FieldsForm& outForm) noexcept {
-    const detail::ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
-    const TimeDisplay mode = row.mMode;
-    if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) return false;
-    const FrameRate modeRate = row.mRate;
-    outForm.mFramesDigits = detail::FrameFieldWidth(modeRate);
-    outForm.mSeparator = IsTimeDisplayDropFrame(mode) ? ';' : ':';
-    outForm.mFrameSeparator = mode == kTimeDisplay_Milliseconds ? '.' : outForm.mSeparator;
-    if (detail::FixedFormatOf(row, outForm.mFormat)) {
-        outForm.mUsable = true;
-        return true;
-    }
-    const std::uint64_t fps = detail::WholeFramesPerSecond(modeRate.GetTicksPerFrame());
-    outForm.mFormat = {modeRate, static_cast<std::uint32_t>(fps > 0xFFFFFFFFu ? 0 : fps), 0};
-    outForm.mUsable = IsTimecodeFormatUsable(outForm.mFormat);
-    return true;
-}
-
-// The fields of a duration (FrameCountFields), none in a format that is not usable.
-HMSFFields DurationFields(TickTime inDuration, const TimecodeFormat& inFormat, bool inUsable) noexcept {
-    if (!inUsable) return {};
+// The fields of a duration in a shape that counts labels (FrameCountFields), none in a format that
+// is not usable.
+HMSFFields DurationFields(TickTime inDuration, const TimecodeFormat& inFormat) noexcept {
+    if (!IsTimecodeFormatUsable(inFormat)) return {};
     return detail::FrameCountFields(inDuration.GetTicks(), inFormat);
 }
 
 template <typename CharT>
+TextOf<CharT> DurationText(TickTime inDuration, const detail::TimecodeShape& inShape, FrameRate inRate) {
+    // Audio samples count the caller's rate at its whole frames per second.
+    const TimecodeFormat format = inShape.mKind == detail::ShapeKind::kCallerRate ? detail::CallerRateFormat(inShape, inRate) : inShape.mFormat;
+    return detail::DurationText(DurationFields(inDuration, format), CharT(inShape.mSeparator), CharT(inShape.mFrameSeparator),
+                                inShape.FrameDigitsAt(inRate));
+}
+
+template <typename CharT>
 TextOf<CharT> DurationIn(TickTime inDuration, FrameRate inRate, TimeDisplay inMode) {
-    FieldsForm form{};
-    if (!FieldsFormOf(inMode, inRate, form)) {
+    const detail::TimecodeShape& shape = detail::ResolveShape(inMode, inRate);
+    // Frames and feet+frames are no hours:minutes:seconds form: their text does not wrap.
+    if (shape.mKind == detail::ShapeKind::kFrames || shape.mKind == detail::ShapeKind::kFeet) {
         if constexpr (std::is_same_v<CharT, char16_t>) {
             return TimeToTimecode(inDuration, inRate, inMode, 0);
         } else {
             return TimeToTimecodeUTF8(inDuration, inRate, inMode, 0);
         }
     }
-    return detail::DurationText(DurationFields(inDuration, form.mFormat, form.mUsable), CharT(form.mSeparator),
-                                CharT(form.mFrameSeparator), form.mFramesDigits);
-}
-
-template <typename CharT>
-TextOf<CharT> DurationIn(TickTime inDuration, const TimecodeFormat& inFormat) {
-    const CharT separator = inFormat.mDroppedLabels != 0 ? CharT(';') : CharT(':');
-    return detail::DurationText(DurationFields(inDuration, inFormat, IsTimecodeFormatUsable(inFormat)), separator,
-                                separator, detail::FormatFrameWidth(inFormat));
+    return DurationText<CharT>(inDuration, shape, inRate);
 }
 
 // ---- Names ------------------------------------------------------------------------------------------
@@ -159,12 +140,10 @@ consteval bool EveryValueIsNamed() {
 }
 static_assert(EveryValueIsNamed());
 
-constexpr char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(std::string_view inText, const char* inName) noexcept {
     std::size_t i = 0;
     for (; i < inText.size(); ++i) {
-        if (inName[i] == '\0' || LowerAscii(inText[i]) != inName[i]) return false;
+        if (inName[i] == '\0' || detail::LowerAscii(inText[i]) != inName[i]) return false;
     }
     return inName[i] == '\0';
 }
@@ -174,17 +153,17 @@ bool SameName(std::string_view inText, const char* inName) noexcept {
 // ---- Formats ----------------------------------------------------------------------------------------
 
 kivcore::UTF16String TimeToTimecode(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return detail::FormatText<char16_t>(inTime, inFormat, inFlags.Get());
+    return WriteInFormat<char16_t>(inTime, inFormat, inFlags.Get());
 }
 std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return detail::FormatText<char>(inTime, inFormat, inFlags.Get());
+    return WriteInFormat<char>(inTime, inFormat, inFlags.Get());
 }
 
 TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return ParseInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
+    return ReadInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
 }
 TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return ParseInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
+    return ReadInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
 }
 TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
     return TimecodeToTime(std::u16string_view(inText != nullptr ? inText : u"", Length(inText)), inFormat, inFlags);
@@ -217,10 +196,10 @@ std::string DurationToTimecodeUTF8(TickTime inDuration, FrameRate inRate, TimeDi
     return DurationIn<char>(inDuration, inRate, inMode);
 }
 kivcore::UTF16String DurationToTimecode(TickTime inDuration, const TimecodeFormat& inFormat) {
-    return DurationIn<char16_t>(inDuration, inFormat);
+    return DurationText<char16_t>(inDuration, detail::ResolveShape(inFormat), inFormat.mRate);
 }
 std::string DurationToTimecodeUTF8(TickTime inDuration, const TimecodeFormat& inFormat) {
-    return DurationIn<char>(inDuration, inFormat);
+    return DurationText<char>(inDuration, detail::ResolveShape(inFormat), inFormat.mRate);
 }
 
 // ---- Names ------------------------------------------------------------------------------------------

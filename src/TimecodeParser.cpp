@@ -4,8 +4,10 @@
 // fields are joined by the same functions.
 #include <kivmediatypes/Timecode.h>
 
-#include "TimecodeArithmetic.h"
-#include "TimecodeText.h"
+#include <kivcore/Int128.h>
+
+#include "TextDigits.h"
+#include "TimecodeShape.h"
 
 #include <algorithm>
 #include <array>
@@ -22,24 +24,9 @@ namespace kivmediatypes {
 namespace {
 
 using detail::HMSFFields;
-
-constexpr std::uint64_t kInt64Max = detail::kInt64Max;
-
-enum class Kind : std::uint8_t { kFields, kFrames, kFeet };
-
-// What the text of a mode or format looks like, and how its fields become a time.
-struct Grammar {
-    Kind mKind = Kind::kFields;
-    std::uint64_t mFrameLimit = 0;  // frames (or frames of a foot) below this
-    std::uint32_t mDropped = 0;     // drop-frame labels skipped per dropped minute
-    bool mDropSeparator = false;    // ";" before the frames
-    bool mMilliseconds = false;     // "." before the frames
-    FrameRate mRate;                // the rate of frame counts and of the result's frame number
-    TimecodeFormat mFormat;         // the label arithmetic (fields)
-    // Audio samples: the fields join through the mode's own functions, at the caller's rate.
-    bool mHasMode = false;
-    detail::ModeRow mRow{};
-};
+using detail::kInt64Max;
+using detail::ShapeKind;
+using detail::TimecodeShape;
 
 struct Field {
     std::size_t mBegin;
@@ -80,6 +67,13 @@ constexpr bool IsWhiteSpace(CharT c) noexcept {
     return c == CharT(' ') || c == CharT('\t') || c == CharT('\r') || c == CharT('\n');
 }
 
+// The longest label of a skipped frame: a sign, the hours of INT64_MAX frames in the shortest
+// drop-frame hour (two labels a second, one dropped), two digits each of minutes and seconds, and the
+// frame field of the most labels a second.
+constexpr std::size_t kLongestDroppedLabel = 1 + static_cast<std::size_t>(detail::DecimalDigits(kInt64Max / detail::CountsOf(2, 1, 1).mFramesPerHour)) +
+                                             1 + 2 + 1 + 2 + 1 + static_cast<std::size_t>(detail::DecimalDigits(0xFFFFFFFFu - 1));
+static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
+
 // The frame a lenient reading gives to a skipped label, written as its label ("00;01;00;02").
 void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
     char buffer[detail::kMaxDurationLength];
@@ -97,17 +91,47 @@ TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, std
     return result;
 }
 
+// What the strict reading needs of a shape at the caller's rate.
+struct Grammar {
+    std::size_t mFields = 4;        // 4 for hours:minutes:seconds:frames, 2 for feet+frames, 1 for a frame count
+    std::uint64_t mFrameLimit = 0;  // frames (or frames of a foot) below this
+    FrameRate mRate;                // the rate of frame counts and of the result's frame number
+};
+
+// The grammar of a shape at the caller's rate; false for a shape without a usable rate.
+bool GrammarOf(const TimecodeShape& inShape, FrameRate inRate, Grammar& outGrammar) noexcept {
+    outGrammar.mRate = inRate;
+    const bool callerRate = inRate.IsRate() && inRate.GetTicksPerFrame() > 0;
+    switch (inShape.mKind) {
+        case ShapeKind::kFixed:
+        case ShapeKind::kFormat:
+            outGrammar.mFrameLimit = inShape.mFormat.mNominalFps;
+            return inShape.mUsable;
+        case ShapeKind::kFrames:
+            outGrammar.mFields = 1;
+            return callerRate;
+        case ShapeKind::kFeet:
+            outGrammar.mFields = 2;
+            outGrammar.mFrameLimit = inShape.mFramesPerFoot;
+            return callerRate;
+        case ShapeKind::kCallerRate: break;
+    }
+    if (inShape.mMode != kTimeDisplay_AudioSamples || !callerRate) return false;
+    // Samples below the whole sample rate, which the lenient reading does not carry.
+    outGrammar.mFrameLimit = detail::WholeFramesPerSecond(inRate.GetTicksPerFrame());
+    return outGrammar.mFrameLimit >= 1;
+}
+
 // The ticks of non-negative fields (minutes, seconds and frames in range), hours not wrapped, and the
-// frame they name in the grammar's format (-1 where the fields join at the caller's rate); false beyond
+// frame they name in the shape's format (-1 where the fields join at the caller's rate); false beyond
 // the tick range.
-bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64_t& outTicks, std::int64_t& outFrame) noexcept {
-    using Wide = unsigned __int128;
+bool JoinStrict(const TimecodeShape& inShape, const HMSFFields& inFields, FrameRate inRate, std::int64_t& outTicks,
+                std::int64_t& outFrame) noexcept {
+    using Wide = kivcore::UInt128;
     outFrame = -1;
-    if (inGrammar.mHasMode) {
+    if (inShape.mKind == ShapeKind::kCallerRate) {
         // Audio samples: the fields join as the lenient reading joins them.
-        const auto join = [&](const HMSFFields& f) {
-            return static_cast<std::uint64_t>(detail::Join(inGrammar.mRow, f).GetTicks());
-        };
+        const auto join = [&](const HMSFFields& f) { return static_cast<std::uint64_t>(detail::JoinInShape(inShape, f, inRate)); };
         if (inFields.mHours < 24) {
             outTicks = static_cast<std::int64_t>(join(inFields));
             return true;
@@ -124,9 +148,9 @@ bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64
         return true;
     }
     // A format (the fixed-rate modes count in theirs): its label arithmetic, which for fields in range
-    // is what the mode's own join gives.
-    const detail::FormatCounts c = detail::CountsOf(inGrammar.mFormat);
-    const std::int64_t tpf = inGrammar.mFormat.mRate.GetTicksPerFrame();
+    // is what the lenient join gives.
+    const detail::FormatCounts& c = inShape.mCounts;
+    const std::int64_t tpf = inShape.mRate.GetTicksPerFrame();
     const std::uint64_t within = detail::FrameNumberOf(0, inFields.mMinutes, inFields.mSeconds, inFields.mFrames, c);
     const Wide frame = Wide{inFields.mHours} * Wide{c.mFramesPerHour} + Wide{within};
     if (frame > kInt64Max) return false;
@@ -136,110 +160,118 @@ bool JoinStrict(const Grammar& inGrammar, const HMSFFields& inFields, std::int64
 }
 
 // An accepted text's result. (Every result leaves the parser as a returned temporary, built in place.)
-TimecodeParseResult Accepted(std::int64_t inTicks, std::int64_t inFrame, bool inNegative, const Grammar& inGrammar) noexcept {
+TimecodeParseResult Accepted(std::int64_t inTicks, std::int64_t inFrame, bool inNegative, const TimecodeShape& inShape,
+                             const Grammar& inGrammar) noexcept {
     TimecodeParseResult result;
     result.mTime = TickTime(inNegative ? detail::WrapNeg(inTicks) : inTicks);
     // The frame is known when the caller's rate is the format's.
-    result.mFrame = inFrame >= 0 && inGrammar.mRate == inGrammar.mFormat.mRate ? (inNegative ? -inFrame : inFrame)
-                                                                              : result.mTime.ToFrame64(inGrammar.mRate);
+    result.mFrame = inFrame >= 0 && inGrammar.mRate == inShape.mFormat.mRate ? (inNegative ? -inFrame : inFrame)
+                                                                            : result.mTime.ToFrame64(inGrammar.mRate);
     return result;
 }
 
 // Whether separator s (0 to 2, the last before the frames) may be c.
 template <typename CharT>
-constexpr bool SeparatorBelongs(const Grammar& inGrammar, std::size_t s, CharT c, bool inEither) noexcept {
-    if (s == 2 && inGrammar.mMilliseconds) return c == CharT('.');
+constexpr bool SeparatorBelongs(const TimecodeShape& inShape, std::size_t s, CharT c, bool inEither) noexcept {
+    const bool milliseconds = inShape.mFrameSeparator == '.';
+    const bool drop = inShape.mSeparator == ';';
+    if (s == 2 && milliseconds) return c == CharT('.');
     if (c == CharT('.')) return false;
     if (inEither) return true;
-    if (s == 2) return (c == CharT(';')) == inGrammar.mDropSeparator;
-    return c == CharT(':') || (inGrammar.mDropSeparator && c == CharT(';'));
+    if (s == 2) return (c == CharT(';')) == drop;
+    return c == CharT(':') || (drop && c == CharT(';'));
 }
 
+// The fields of a text as the strict reader finds them: digits between separators, and the sign.
 template <typename CharT>
-TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Grammar& inGrammar,
-                              TimecodeParseOptions inOptions) noexcept {
-    static constexpr CharT kNoText[1] = {};
-    const CharT* const text = inText != nullptr ? inText : kNoText;
-    std::size_t begin = 0, end = inText != nullptr ? inSize : 0;
-    if ((inOptions & kTimecodeParse_WhiteSpace) != 0) {
-        while (begin != end && IsWhiteSpace(text[begin])) ++begin;
-        while (end != begin && IsWhiteSpace(text[end - 1])) --end;
-    }
-    if (begin == end) return Error(kTimecodeError_Empty, 0, inText != nullptr ? inSize : 0);
+struct TextFields {
+    Field mFields[4];
+    CharT mSeparators[3] = {};
+    std::size_t mSeparatorAt[3] = {};
+    std::size_t mEnd = 0;
+    bool mNegative = false;
+};
 
-    bool negative = false;
-    std::size_t i = begin;
+// Reads the fields of inText[inBegin, inEnd): an optional sign, then inGrammar.mFields fields of digits
+// between the separators of the kind. True with the fields; false with the error in outError.
+template <typename CharT>
+bool ReadFields(const CharT* text, std::size_t inBegin, std::size_t inEnd, const TimecodeShape& inShape,
+                const Grammar& inGrammar, TimecodeParseOptions inOptions, TextFields<CharT>& outRead,
+                TimecodeParseResult& outError) noexcept {
+    const auto fail = [&outError](TimecodeParseResult inError) {
+        outError = inError;
+        return false;
+    };
+    std::size_t i = inBegin;
     if (text[i] == CharT('-') || text[i] == CharT('+')) {
-        if ((inOptions & kTimecodeParse_Sign) == 0) return Error(kTimecodeError_Sign, i, 1);
-        negative = text[i] == CharT('-');
+        if ((inOptions & kTimecodeParse_Sign) == 0) return fail(Error(kTimecodeError_Sign, i, 1));
+        outRead.mNegative = text[i] == CharT('-');
         ++i;
     }
-
-    // Fields of digits between separators.
-    const std::size_t maxFields = inGrammar.mKind == Kind::kFields ? 4 : inGrammar.mKind == Kind::kFeet ? 2 : 1;
-    Field fields[4];
-    CharT separators[3] = {};
-    std::size_t separatorAt[3] = {};
+    const bool feet = inShape.mKind == ShapeKind::kFeet;
+    const bool fields = inGrammar.mFields == 4;
     std::size_t count = 0;
-    bool open = false;
-    bool overflow = false;
-    const auto close = [&]() -> bool {
-        open = false;
-        return !overflow;
+    bool overflow = false;  // the last field passed 64 bits: an error once its end is known to be no other
+    const auto tooLarge = [&] {
+        const Field& f = outRead.mFields[count - 1];
+        return fail(Error(kTimecodeError_NumberTooLarge, f.mBegin, f.mEnd - f.mBegin));
     };
-    for (; i != end; ++i) {
+    const CharT* const end = text + inEnd;
+    while (i != inEnd) {
         const CharT c = text[i];
         if (detail::IsDigit(c)) {
-            if (!open) {
-                fields[count++] = {i, i, 0};
-                open = true;
-                overflow = false;
-            }
-            Field& f = fields[count - 1];
-            const auto digit = static_cast<std::uint64_t>(c - CharT('0'));
-            if (f.mValue > (kInt64Max - digit) / 10) overflow = true;
-            else f.mValue = f.mValue * 10 + digit;
-            f.mEnd = i + 1;
+            // A field of any number of digits; its value is what counts.
+            const detail::DigitRun<CharT> run = detail::ReadDigitRun(text + i, end, kInt64Max);
+            const auto fieldEnd = static_cast<std::size_t>(run.mEnd - text);
+            outRead.mFields[count++] = {i, fieldEnd, run.mValue};
+            overflow = run.mOverflow;
+            i = fieldEnd;
             continue;
         }
         const bool isSeparator = detail::IsFeetSeparator(c);
-        if (!isSeparator && c != CharT('-')) return Error(kTimecodeError_Character, i, CharacterLength(text + i, text + end));
-        if (open && !close()) return Error(kTimecodeError_NumberTooLarge, fields[count - 1].mBegin,
-                                              fields[count - 1].mEnd - fields[count - 1].mBegin);
-        const bool belongs = inGrammar.mKind == Kind::kFeet ? c == CharT('+')
-                             : inGrammar.mKind == Kind::kFields ? detail::IsFieldSeparator(c)
-                                                                : false;
-        if (c == CharT('-') || (c == CharT('+') && inGrammar.mKind != Kind::kFeet)) return Error(kTimecodeError_Sign, i, 1);
-        if (!belongs) return Error(kTimecodeError_Separator, i, 1);
+        if (!isSeparator && c != CharT('-')) return fail(Error(kTimecodeError_Character, i, CharacterLength(text + i, end)));
+        if (overflow) return tooLarge();
+        const bool belongs = feet ? c == CharT('+') : fields && detail::IsFieldSeparator(c);
+        if (c == CharT('-') || (c == CharT('+') && !feet)) return fail(Error(kTimecodeError_Sign, i, 1));
+        if (!belongs) return fail(Error(kTimecodeError_Separator, i, 1));
         // A separator needs a field before it.
-        if (count == 0 || fields[count - 1].mEnd != i) return Error(kTimecodeError_Separator, i, 1);
-        if (count == maxFields) return Error(kTimecodeError_TooManyFields, i, end - i);
-        separators[count - 1] = c;
-        separatorAt[count - 1] = i;
+        if (count == 0 || outRead.mFields[count - 1].mEnd != i) return fail(Error(kTimecodeError_Separator, i, 1));
+        if (count == inGrammar.mFields) return fail(Error(kTimecodeError_TooManyFields, i, inEnd - i));
+        outRead.mSeparators[count - 1] = c;
+        outRead.mSeparatorAt[count - 1] = i;
+        ++i;
     }
-    if (open && !close()) {
-        return Error(kTimecodeError_NumberTooLarge, fields[count - 1].mBegin, fields[count - 1].mEnd - fields[count - 1].mBegin);
+    if (overflow) return tooLarge();
+    if (count < inGrammar.mFields || outRead.mFields[count - 1].mEnd != inEnd) {
+        return fail(Error(kTimecodeError_TooFewFields, inEnd, 0));
     }
-    if (count < maxFields || fields[count - 1].mEnd != end) return Error(kTimecodeError_TooFewFields, end, 0);
+    outRead.mEnd = inEnd;
+    return true;
+}
 
-    const auto fieldError = [&](TimecodeError inError, const Field& inField, std::uint64_t inLimit) {
+// Checks the fields read against the shape and joins them.
+template <typename CharT>
+TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const TimecodeShape& inShape, const Grammar& inGrammar,
+                                 TimecodeParseOptions inOptions) noexcept {
+    const Field* fields = inRead.mFields;
+    const auto fieldError = [](TimecodeError inError, const Field& inField, std::uint64_t inLimit) {
         return Error(inError, inField.mBegin, inField.mEnd - inField.mBegin, inLimit);
     };
-    const auto outOfRange = [&](const Field& inFirst, const Field& inLast) {
+    const auto outOfRange = [](const Field& inFirst, const Field& inLast) {
         return Error(kTimecodeError_TimeOutOfRange, inFirst.mBegin, inLast.mEnd - inFirst.mBegin);
     };
     const auto finish = [&](std::int64_t inTicks, std::int64_t inFrame = -1) {
-        return Accepted(inTicks, inFrame, negative, inGrammar);
+        return Accepted(inTicks, inFrame, inRead.mNegative, inShape, inGrammar);
     };
 
-    if (inGrammar.mKind == Kind::kFrames) {
+    if (inShape.mKind == ShapeKind::kFrames) {
         std::int64_t ticks = 0;
         if (!detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue), inGrammar.mRate.GetTicksPerFrame(), ticks)) {
             return outOfRange(fields[0], fields[0]);
         }
         return finish(ticks);
     }
-    if (inGrammar.mKind == Kind::kFeet) {
+    if (inShape.mKind == ShapeKind::kFeet) {
         if (fields[1].mValue >= inGrammar.mFrameLimit) {
             return fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit);
         }
@@ -258,7 +290,7 @@ TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Gra
     // "." in milliseconds, ";" in drop-frame (or ":" with the option), ":" otherwise.
     const bool either = (inOptions & kTimecodeParse_EitherSeparator) != 0;
     for (std::size_t s = 0; s < 3; ++s) {
-        if (!SeparatorBelongs(inGrammar, s, separators[s], either)) return Error(kTimecodeError_Separator, separatorAt[s], 1);
+        if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either)) return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
     }
     if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
         return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
@@ -274,118 +306,52 @@ TimecodeParseResult ParseWith(const CharT* inText, std::size_t inSize, const Gra
     hmsf.mSeconds = fields[2].mValue;
     hmsf.mFrames = fields[3].mValue;
     std::int64_t ticks = 0, frame = -1;
-    if (!JoinStrict(inGrammar, hmsf, ticks, frame)) return outOfRange(fields[0], fields[3]);
-    if (inGrammar.mDropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < inGrammar.mDropped) {
-        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, negative ? detail::WrapNeg(ticks) : ticks,
-                            inGrammar.mFormat);
+    if (!JoinStrict(inShape, hmsf, inGrammar.mRate, ticks, frame)) return outOfRange(fields[0], fields[3]);
+    const std::uint64_t dropped = inShape.mCounts.mDropped;
+    if (dropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < dropped) {
+        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin,
+                            inRead.mNegative ? detail::WrapNeg(ticks) : ticks, inShape.mFormat);
     }
     return finish(ticks, frame);
 }
 
-// The usual shape in a fixed-rate mode, two digits a field ("01:00:00;00"), with every rule known at
-// compile time: true, with the result, when the text is valid; any fault is left to the general reader,
-// which names it.
-template <detail::TimeDisplayRow R, typename CharT>
-bool ReadUsual(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
-               TimecodeParseResult& outResult) noexcept {
-    if (inSize != 11 || (inOptions & kTimecodeParse_EitherSeparator) != 0) return false;
-    const auto digit = [p](std::size_t k) {
-        return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(p[k])) - std::uint32_t{'0'};
-    };
-    constexpr bool kDrop = IsTimeDisplayDropFrame(R.mMode);
-    constexpr CharT kLast = R.mMode == kTimeDisplay_Milliseconds ? CharT('.') : kDrop ? CharT(';') : CharT(':');
-    const auto inner = [](CharT c) { return c == CharT(':') || (kDrop && c == CharT(';')); };
-    if (std::max({digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(9), digit(10)}) > 9 ||
-        !inner(p[2]) || !inner(p[5]) || p[8] != kLast) {
-        return false;
-    }
-    HMSFFields f;
-    f.mHours = digit(0) * 10 + digit(1);
-    f.mMinutes = digit(3) * 10 + digit(4);
-    f.mSeconds = digit(6) * 10 + digit(7);
-    f.mFrames = digit(9) * 10 + digit(10);
-    if (f.mHours >= 24 || f.mMinutes >= 60 || f.mSeconds >= 60 || f.mFrames >= R.mNominalFps) return false;
-    if constexpr (kDrop) {
-        constexpr std::uint64_t kDropped = detail::RowFormat(R).mDroppedLabels;
-        if (f.mMinutes % 10 != 0 && f.mSeconds == 0 && f.mFrames < kDropped) return false;
-    }
-    const auto n = static_cast<std::int64_t>(detail::FixedFrameNumber<R>(f));
-    outResult.mTime = TickTime(n * R.mTicksPerFrame);
-    outResult.mFrame = inRate.GetTicksPerFrame() == R.mTicksPerFrame ? n : outResult.mTime.ToFrame64(inRate);
-    return true;
-}
-
+// The strict reading of a text in a shape at the caller's rate.
 template <typename CharT>
-using UsualReader = bool (*)(const CharT*, std::size_t, FrameRate, TimecodeParseOptions, TimecodeParseResult&) noexcept;
+TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                 TimecodeParseOptions inOptions) noexcept {
+    const std::size_t size = inText != nullptr ? inSize : 0;
+    // The usual text of a fixed-rate mode, every rule known at compile time.
+    if (inShape.mSplit != nullptr && inText != nullptr) {
+        TimecodeParseResult result;
+        if (inShape.For<CharT>().mReadStrict(inText, inSize, inRate, inOptions, result)) return result;
+    }
+    Grammar grammar;
+    if (!GrammarOf(inShape, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, size);
 
-template <typename CharT, std::size_t I>
-consteval UsualReader<CharT> UsualReaderOf() {
-    if constexpr (detail::kTimeDisplayRows[I].mRate == detail::TimeDisplayRate::kFixed) {
-        return &ReadUsual<detail::kTimeDisplayRows[I], CharT>;
-    } else {
-        return nullptr;
+    static constexpr CharT kNoText[1] = {};
+    const CharT* const text = inText != nullptr ? inText : kNoText;
+    std::size_t begin = 0, end = size;
+    if ((inOptions & kTimecodeParse_WhiteSpace) != 0) {
+        while (begin != end && IsWhiteSpace(text[begin])) ++begin;
+        while (end != begin && IsWhiteSpace(text[end - 1])) --end;
     }
-}
-template <typename CharT, std::size_t... I>
-consteval std::array<UsualReader<CharT>, sizeof...(I)> MakeUsualReaders(std::index_sequence<I...>) {
-    return {UsualReaderOf<CharT, I>()...};
-}
-template <typename CharT>
-constexpr auto kUsualReaders = MakeUsualReaders<CharT>(std::make_index_sequence<detail::kTimeDisplayRows.size()>());
-
-// The grammar of a mode at the caller's rate; false for a mode without a usable rate.
-bool GrammarOf(const detail::ModeRow& inRow, FrameRate inRate, Grammar& outGrammar) noexcept {
-    const TimeDisplay mode = inRow.mMode;
-    outGrammar.mRate = inRate;
-    const bool callerRate = inRate.IsRate() && inRate.GetTicksPerFrame() > 0;
-    if (mode == kTimeDisplay_Frames || detail::IsFeetFrames(mode)) {
-        outGrammar.mKind = mode == kTimeDisplay_Frames ? Kind::kFrames : Kind::kFeet;
-        outGrammar.mFrameLimit = static_cast<std::uint64_t>(detail::FramesPerFoot(mode));
-        return callerRate;
-    }
-    outGrammar.mKind = Kind::kFields;
-    outGrammar.mRow = inRow;
-    outGrammar.mMilliseconds = mode == kTimeDisplay_Milliseconds;
-    outGrammar.mDropSeparator = IsTimeDisplayDropFrame(mode);
-    if (detail::FixedFormatOf(inRow, outGrammar.mFormat)) {
-        outGrammar.mFrameLimit = outGrammar.mFormat.mNominalFps;
-        outGrammar.mDropped = outGrammar.mFormat.mDroppedLabels;
-        return true;
-    }
-    if (mode != kTimeDisplay_AudioSamples || !callerRate) return false;
-    // Samples below the whole sample rate, which the lenient reading does not carry.
-    outGrammar.mHasMode = true;
-    outGrammar.mFrameLimit = detail::WholeFramesPerSecond(inRate.GetTicksPerFrame());
-    return outGrammar.mFrameLimit >= 1;
+    if (begin == end) return Error(kTimecodeError_Empty, 0, size);
+    TextFields<CharT> read;
+    TimecodeParseResult error;
+    if (!ReadFields(text, begin, end, inShape, grammar, inOptions, read, error)) return error;
+    return CheckAndJoin(read, inShape, grammar, inOptions);
 }
 
 template <typename CharT>
 TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
-    const detail::ModeRow row = detail::ResolveRow(detail::ResolveMode(inMode, inRate), inRate);
-    if (inText != nullptr && row.mIndex != detail::kNoRow) {
-        if (const UsualReader<CharT> read = kUsualReaders<CharT>[row.mIndex]) {
-            TimecodeParseResult result;
-            if (read(inText, inSize, inRate, inOptions, result)) return result;
-        }
-    }
-    Grammar grammar;
-    if (!GrammarOf(row, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
-    return ParseWith(inText, inSize, grammar, inOptions);
+    return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions);
 }
 
 template <typename CharT>
 TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
                                 TimecodeParseOptions inOptions) noexcept {
-    if (!IsTimecodeFormatUsable(inFormat)) return Error(kTimecodeError_NoRate, 0, inText != nullptr ? inSize : 0);
-    Grammar grammar;
-    grammar.mKind = Kind::kFields;
-    grammar.mFrameLimit = inFormat.mNominalFps;
-    grammar.mDropped = inFormat.mDroppedLabels;
-    grammar.mDropSeparator = inFormat.mDroppedLabels != 0;
-    grammar.mRate = inFormat.mRate;
-    grammar.mFormat = inFormat;
-    return ParseWith(inText, inSize, grammar, inOptions);
+    return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }
 
 template <typename CharT>

@@ -5,6 +5,7 @@
 
 #include <kivmediatypes/Timecode.h>
 
+#include "TextDigits.h"
 #include "TimecodeArithmetic.h"
 
 #include <algorithm>
@@ -22,21 +23,6 @@ namespace kivmediatypes::detail {
 template <typename CharT>
 using TextOf = std::conditional_t<std::is_same_v<CharT, char16_t>, kivcore::UTF16String, std::string>;
 
-inline constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-
-// Mode 999 becomes the mode of the caller's rate (ResolveTimeDisplay).
-constexpr TimeDisplay ResolveMode(TimeDisplay inMode, FrameRate inRate) noexcept { return ResolveTimeDisplay(inMode, inRate); }
-
-constexpr bool IsFeetFrames(TimeDisplay inMode) noexcept {
-    return inMode == kTimeDisplay_16mmFeetFrames || inMode == kTimeDisplay_35mmFeetFrames;
-}
-
-constexpr std::int64_t FramesPerFoot(TimeDisplay inMode) noexcept {
-    return inMode == kTimeDisplay_16mmFeetFrames ? 40 : 16;
-}
-
-template <typename CharT>
-constexpr bool IsDigit(CharT c) noexcept { return c >= CharT('0') && c <= CharT('9'); }
 template <typename CharT>
 constexpr bool IsFieldSeparator(CharT c) noexcept { return c == CharT(':') || c == CharT(';') || c == CharT('.'); }
 template <typename CharT>
@@ -99,7 +85,7 @@ struct DigitPair {
 template <typename CharT>
 inline constexpr auto kDigitPairs = [] {
     std::array<DigitPair<CharT>, 100> pairs{};
-    for (std::uint64_t v = 0; v < 100; ++v) pairs[v] = {{Digit<CharT>(v / 10), Digit<CharT>(v % 10)}};
+    for (std::size_t v = 0; v < 100; ++v) pairs[v] = {{Digit<CharT>(v / 10), Digit<CharT>(v % 10)}};
     return pairs;
 }();
 
@@ -108,7 +94,7 @@ template <typename CharT>
 inline CharT* WriteDigits(CharT* p, std::uint64_t inValue, int inDigits) noexcept {
     CharT* end = p + inDigits;
     if (inDigits == 2 && inValue < 100) [[likely]] {
-        std::memcpy(p, kDigitPairs<CharT>[inValue].mDigits, sizeof(DigitPair<CharT>));
+        std::memcpy(p, kDigitPairs<CharT>[static_cast<std::size_t>(inValue)].mDigits, sizeof(DigitPair<CharT>));
         return end;
     }
     for (CharT* q = end; q != p; inValue /= 10) *--q = Digit<CharT>(inValue % 10);
@@ -233,31 +219,31 @@ constexpr std::uint64_t FrameDivisor(FrameRate inModeRate) noexcept {
     return 100;
 }
 
-// The usual shape, two digits each of hours, minutes and seconds and 1 to 18 digits of frames, one
-// separator before each field but the first ("01:02:03:04", "00;01;00;02", "00:01:01.005"), read
-// without the general scanner into the fields it would give. False for any other text.
+// The usual shape (TextDigits.h) with any field separators and 1 to 18 digits of frames ("01:02:03:04",
+// "00;01;00;02", "00:01:01.005"), read without the general scanner into the fields it would give.
+// False for any other text.
 template <typename CharT>
-bool ReadUsualFields(const CharT* p, const CharT* inEnd, HMSFFields& outFields) noexcept {
+[[gnu::always_inline]] inline bool ReadUsualFields(const CharT* p, const CharT* inEnd, HMSFFields& outFields) noexcept {
     const std::ptrdiff_t length = inEnd - p;
     if (length < 10 || length > 27) return false;
-    // A non-digit wraps to a large value.
-    const auto digit = [p](std::ptrdiff_t i) {
-        return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(p[i])) - std::uint32_t{'0'};
-    };
-    const std::uint32_t h0 = digit(0), h1 = digit(1), m0 = digit(3), m1 = digit(4), s0 = digit(6), s1 = digit(7);
-    if (std::max({h0, h1, m0, m1, s0, s1}) > 9 || !IsFieldSeparator(p[2]) || !IsFieldSeparator(p[5]) ||
-        !IsFieldSeparator(p[8])) {
+    UsualShape<CharT> usual;
+    if (!ReadUsualShape(p, usual) || !IsFieldSeparator(usual.mSeparators[0]) || !IsFieldSeparator(usual.mSeparators[1]) ||
+        !IsFieldSeparator(usual.mSeparators[2])) {
         return false;
     }
     std::uint64_t frames = 0;
-    for (std::ptrdiff_t i = 9; i < length; ++i) {
-        const std::uint32_t d = digit(i);
-        if (d > 9) return false;
-        frames = frames * 10 + d;
+    if (length == 11) [[likely]] {
+        frames = ReadTwoDigits(p + 9);
+        if (frames > 99) return false;
+    } else {
+        // At most 18 digits: no overflow.
+        const DigitRun<CharT> run = ReadDigitRun(p + 9, inEnd, kInt64Max);
+        if (run.mEnd != inEnd) return false;
+        frames = run.mValue;
     }
-    outFields.mHours = h0 * 10 + h1;
-    outFields.mMinutes = m0 * 10 + m1;
-    outFields.mSeconds = s0 * 10 + s1;
+    outFields.mHours = usual.mHours;
+    outFields.mMinutes = usual.mMinutes;
+    outFields.mSeconds = usual.mSeconds;
     outFields.mFrames = frames;
     return true;
 }
@@ -298,10 +284,7 @@ template <typename CharT, typename Join>
     for (; p != inEnd; ++p) {
         const CharT c = *p;
         if (IsDigit(c)) {
-            const auto digit = static_cast<std::uint64_t>(c - CharT('0'));
-            // value × 10 + digit must stay within int64.
-            if (value >= kInt64Max / 10 && (value > kInt64Max / 10 || digit > kInt64Max % 10)) return kMalformed;
-            value = value * 10 + digit;
+            if (!TimesTenPlus(value, DigitOf(c), kInt64Max)) return kMalformed;
             afterSeparator = false;
         } else if (IsFieldSeparator(c) && !afterSeparator && count < 3 && !inFrameCountsOnly) {
             fields[count++] = value;
@@ -361,30 +344,6 @@ inline TickTime WithParseOffset(const Parsed& inParsed, FrameRate inRate, std::u
         result = inParsed.mNegative ? result - frame : result + frame;
     }
     return result;
-}
-
-// True when every unit is ASCII.
-template <typename CharT>
-constexpr bool IsAscii(const CharT* p, const CharT* inEnd) noexcept {
-    for (; p != inEnd; ++p) {
-        if (static_cast<std::make_unsigned_t<CharT>>(*p) >= 0x80) return false;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Formats.
-
-// A time's text in a format, with the flags of TimeToTimecode.
-template <typename CharT>
-TextOf<CharT> FormatText(TickTime inTime, const TimecodeFormat& inFormat, std::uint32_t inFlags) {
-    const bool usable = IsTimecodeFormatUsable(inFormat);
-    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && usable) inTime -= TickTime(inFormat.mRate.GetTicksPerFrame());
-    const bool showSign = (inFlags & kTimecodeFlag_ShowSign) != 0;
-    const CharT sign = showSign && inTime > kTime_Zero ? CharT('+') : showSign && inTime < kTime_Zero ? CharT('-') : CharT(0);
-    const CharT separator = inFormat.mDroppedLabels != 0 ? CharT(';') : CharT(':');
-    const auto split = [&] { return usable ? SplitInFormat(inTime.GetTicks(), inFormat) : HMSFFields{}; };
-    return FieldsText(sign, split, separator, separator, FormatFrameWidth(inFormat), inFlags);
 }
 
 }  // namespace kivmediatypes::detail

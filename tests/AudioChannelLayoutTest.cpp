@@ -390,7 +390,7 @@ TEST(AudioChannelLayout, ArbitraryLabelValuesKeepEveryInvariant) {
             ASSERT_EQ(mapping.size(), b.size());
             for (std::size_t j = 0; j < b.size(); ++j) {
                 ASSERT_LT(mapping[j], a.size());
-                EXPECT_EQ(a[mapping[j]], b[j]);
+                EXPECT_EQ(a[static_cast<std::size_t>(mapping[j])], b[j]);
             }
         } else {
             EXPECT_TRUE(mapping.empty());

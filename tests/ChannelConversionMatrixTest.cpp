@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,4 +148,20 @@ TEST(ChannelConversionMatrix, NewMatrixReplacesTheOldOneOnlyWhenComplete) {
     ComputeChannelConversionMatrix(stereo, surround, matrix);
     SmallBlockAllocator::SetFailureCountdown(0);
     EXPECT_EQ(matrix.size(), 6u);
+}
+
+// A count no container can hold is refused with std::length_error, as a container refuses one beyond
+// its max_size(), and the caller's matrix stays as it was. On a 32-bit target a count beyond size_t
+// was once cut down silently (4294967298 channels gave 2 rows of 2).
+TEST(ChannelConversionMatrix, CountsNoContainerCanHoldAreRefusedNotCutDown) {
+    ChannelConversionMatrix matrix;
+    CreateIdentityChannelConversionMatrix(1, 1, matrix);
+    const Rows before = ToRows(matrix);
+    EXPECT_THROW(CreateIdentityChannelConversionMatrix(1, std::uint64_t{1} << 62, matrix), std::length_error);
+    EXPECT_THROW(CreateIdentityChannelConversionMatrix(std::uint64_t{1} << 62, 1, matrix), std::length_error);
+    if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t)) {
+        EXPECT_THROW(CreateIdentityChannelConversionMatrix(4294967298u, 4294967298u, matrix), std::length_error);
+        EXPECT_THROW(CreateIdentityChannelConversionMatrix(4294967298u, 2, matrix), std::length_error);
+    }
+    EXPECT_EQ(ToRows(matrix), before);
 }

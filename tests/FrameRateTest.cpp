@@ -326,6 +326,10 @@ TEST(FrameRateText, NamesGoBothWays) {
             EXPECT_EQ(described.mRate, name.mRate);
         }
     }
+    // The zero rate reads back by its name only: its text "0" is refused, being no rate.
+    EXPECT_EQ(ParseFrameRate(Text(kFrameRate_Zero)).mError, kFrameRateParseError_Zero);
+    EXPECT_EQ(ParseFrameRate("zero").mRate, kFrameRate_Zero);
+    EXPECT_FALSE(ParseFrameRate(FrameRateDescriptionUTF8(kFrameRate_Zero)));
     for (const FrameRate rate : {kFrameRate_Zero, kFrameRate_VideoNTSC, kFrameRate_23976, kFrameRate_47952,
                                  kFrameRate_Video72, kFrameRate_Video96, kFrameRate_Video11988, kFrameRate_Video120,
                                  kFrameRate_Audio192000, kFrameRate_Video12_5}) {

@@ -33,6 +33,15 @@ std::size_t FirstDifference(const UTF16String& inA, const UTF16String& inB) {
 }
 
 // Writes inText after inPrefix units of 'a' the way inHow says, and checks that the stream holds exactly that.
+// libc++ keeps a stream's fill as an int_type and reads eof() (0xFFFF) as "no fill set": a fill of
+// U+FFFF pads with a space there. Every other way of writing keeps U+FFFF on every standard library.
+constexpr bool kFillOfMaxUnitPadsWithSpace =
+#if defined(_LIBCPP_VERSION)
+    true;
+#else
+    false;
+#endif
+
 template <typename Stream>
 void ExpectExact(const char* inHow, const std::function<void(std::basic_ostream<char16_t>&, const UTF16String&)>& inWrite,
                  std::size_t inPrefix, const UTF16String& inText) {
@@ -42,7 +51,10 @@ void ExpectExact(const char* inHow, const std::function<void(std::basic_ostream<
     stream << prefix;
     inWrite(stream, inText);
     const UTF16String got = stream.str();
-    const UTF16String want = prefix + inText;
+    UTF16String want = prefix + inText;
+    if (kFillOfMaxUnitPadsWithSpace && std::string_view(inHow) == "fill characters") {
+        for (char16_t& c : want) c = c == u'\uFFFF' ? u' ' : c;
+    }
     EXPECT_TRUE(stream.good());
     ASSERT_EQ(got.size(), want.size());
     EXPECT_EQ(FirstDifference(got, want), want.size());

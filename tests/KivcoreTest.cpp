@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -150,7 +151,7 @@ TEST(KivcoreNumber, RationalApproximationIsTheBestWith32BitTerms) {
     EXPECT_EQ(RationalApproximation(30000.0 / 1001.0), R(30000, 1001));
     // pi: past the convergent 1068966896/340262731 the next one overflows, and the semiconvergent
     // 1881244168/598818617 is the closest fraction that fits.
-    EXPECT_EQ(RationalApproximation(M_PI), R(1881244168, 598818617));
+    EXPECT_EQ(RationalApproximation(std::numbers::pi), R(1881244168, 598818617));
     EXPECT_EQ(RationalApproximation(1e-12), R(0));
     EXPECT_EQ(RationalApproximation(3e-10), R(1, INT_MAX));
     EXPECT_EQ(RationalApproximation(1e20), R(INT_MAX));

@@ -301,3 +301,21 @@ TEST(PixelAspectRatio, DownsampleBeyondThirtyTwoBitTermsApproximatesWithoutOverf
     EXPECT_LE(r.GetNumerator(), 2147483647u);
     EXPECT_LE(r.GetDenominator(), 2147483647u);
 }
+
+TEST(PixelAspectRatio, DownsampleProductsOfMagnitudeTwoToTheSixtyThreeApproximate) {
+    // A numerator or denominator product of exactly -2^63 fits 64 bits but cannot be negated: these
+    // divided INT64_MIN by -1 and threw bad_rational. They take the approximation path.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case { PixelAspectRatio ratio; RectT<int> source, destination; unsigned int n, d; };
+    const Case cases[] = {
+        {{2147483648u, 1}, {0, 0, 2, -1}, {0, 0, 1, kMin}, 2147483647u, 1},  // +2^63: saturates
+        {{1, 2147483648u}, {0, 0, 1, kMin}, {0, 0, 2, 1}, 0, 1},             // -2^-63: rounds to 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.d));
+        PixelAspectRatio r;
+        EXPECT_NO_THROW(r = AdjustPixelAspectRatioForNonUniformDownsample(c.ratio, c.source, c.destination));
+        EXPECT_EQ(r.GetNumerator(), c.n);
+        EXPECT_EQ(r.GetDenominator(), c.d);
+    }
+}

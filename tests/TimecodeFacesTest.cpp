@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -269,6 +270,36 @@ TEST(TimecodeStrict, DropFrameLabelsThatDoNotExist) {
               kTimecodeError_DroppedLabel);
 }
 
+// Frames equal to a whole rate are not carried, so the last second of the day reads on into the next
+// hour instead of wrapping, in the modes as in their formats.
+TEST(TimecodeText, FramesEqualToAWholeRateAreNotCarried) {
+    const TickTime day = TickTime(24 * 3600 * 25 * kFrameRate_VideoPAL.GetTicksPerFrame());
+    EXPECT_EQ(TimecodeToTime("23:59:59:25", kFrameRate_VideoPAL, kTimeDisplay_25Timecode, 0), day);
+    EXPECT_EQ(TimecodeToTime("23:59:59:25", kTimecodeFormat_25, 0), day);
+    EXPECT_EQ(HMSFToTime(23, 59, 59, 25, false, kFrameRate_VideoPAL, kTimeDisplay_25Timecode), day);
+    // At 29.97 the 30th frame is carried: the hours wrap.
+    EXPECT_EQ(TimecodeToTime("23:59:59:30", kFrameRate_VideoNTSC, kTimeDisplay_2997NonDropTimecode, 0), kTime_Zero);
+}
+
+// The label of a skipped frame is written whole for every usable format, the longest too: the most
+// hours (two labels a second, one dropped, a tick a frame, up to INT64_MAX ticks) with a sign.
+TEST(TimecodeParse, TheLabelOfASkippedFrameIsNeverCut) {
+    const TimecodeFormat slow{FrameRate(1), 2, 1};
+    const TimecodeParseResult typed = ParseTimecode("1000000000000000:01:00;00", slow, kTimecodeParse_AnyHours);
+    EXPECT_EQ(typed.mError, kTimecodeError_DroppedLabel);
+    EXPECT_STREQ(typed.mLabel, "1000000000000000;01;00;01");
+    EXPECT_EQ(TimecodeErrorMessageUTF8(typed), "This drop-frame label does not exist: the frame is 1000000000000000;01;00;01");
+
+    const std::int64_t framesPerHour = 6 * (600 * 2 - 9);
+    const std::int64_t hours = (std::numeric_limits<std::int64_t>::max() - 2 * 60) / framesPerHour;
+    const std::int64_t frame = hours * framesPerHour + 2 * 60;  // the first frame of minute 1
+    const std::string longest = "-" + std::to_string(hours) + ":01:00;00";
+    const TimecodeParseResult signed_ = ParseTimecode(longest, slow, kTimecodeParse_Duration);
+    ASSERT_EQ(signed_.mError, kTimecodeError_DroppedLabel);
+    EXPECT_EQ(std::string(signed_.mLabel), DurationToTimecodeUTF8(TickTime(-frame), slow));
+    EXPECT_EQ(std::string(signed_.mLabel), "-" + std::to_string(hours) + ";01;00;01");
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Timecode formats.
 
@@ -316,6 +347,7 @@ TEST(TimecodeFormat, HighFrameRates) {
         {kTimecodeFormat_100, 360000, "01:00:00:00"},      {kTimecodeFormat_100, 99, "00:00:00:99"},
         {kTimecodeFormat_120, 119, "00:00:00:119"},        {kTimecodeFormat_120, 120, "00:00:01:000"},
         {kTimecodeFormat_11988NonDrop, 7200, "00:01:00:000"}, {kTimecodeFormat_11988Drop, 7199, "00;00;59;119"},
+        {kTimecodeFormat_11988Drop, 7192, "00;00;59;112"},  // minute 0 has 7200 frames
         {kTimecodeFormat_11988Drop, 7200, "00;01;00;008"}, {kTimecodeFormat_11988Drop, 71928, "00;10;00;000"},
         {kTimecodeFormat_11988Drop, 6 * 71928, "01;00;00;000"}, {kTimecodeFormat_96, 95, "00:00:00:95"},
         {kTimecodeFormat_72, 72 * 61 + 3, "00:01:01:03"},  {kTimecodeFormat_47952, 48 * 3600, "01:00:00:00"},
@@ -499,4 +531,90 @@ TEST(TimecodeNames, Descriptions) {
     EXPECT_EQ(TimecodeFormatDescriptionUTF8(kTimecodeFormat_100), "100 fps Timecode");
     // The existing descriptions keep their texts, unknown values included.
     EXPECT_EQ(TimeDisplayDescription(static_cast<TimeDisplay>(114)), u"");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Faults found by an outside fuzz harness.
+
+// A positive feet+frames text was read as a negative time when its frame count left the 32-bit range.
+TEST(TimecodeFeetFrames, CountsBeyondThirtyTwoBitsAreInvalid) {
+    const FrameRate rate = kFrameRate_Audio44100;  // 5760000 ticks: every 32-bit count fits the tick range
+    const std::int64_t tpf = rate.GetTicksPerFrame();
+    struct Case { const char* text; TimeDisplay mode; std::int64_t frames; bool valid; };
+    const Case cases[] = {
+        {"134217728+00", kTimeDisplay_35mmFeetFrames, 0, false},   // 2^31: was -12369505812480000 ticks
+        {"268435455+15", kTimeDisplay_35mmFeetFrames, 0, false},   // 2^32 - 1: was frame -1
+        {"4294967296+00", kTimeDisplay_35mmFeetFrames, 0, false},  // wrapped to frame 0
+        {"0+2147483648", kTimeDisplay_35mmFeetFrames, 0, false},
+        {"53687091+08", kTimeDisplay_16mmFeetFrames, 0, false},
+        {"134217727+15", kTimeDisplay_35mmFeetFrames, 2147483647, true},  // the largest count
+        {"53687091+07", kTimeDisplay_16mmFeetFrames, 2147483647, true},
+        {"-134217728+00", kTimeDisplay_35mmFeetFrames, -2147483648LL, true},  // the smallest
+        {"-134217728+01", kTimeDisplay_35mmFeetFrames, 0, false},
+        {"2147483647", kTimeDisplay_35mmFeetFrames, 21474836 * 16 + 47, true},  // 21474836+47
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TickTime t = TimecodeToTime(c.text, rate, c.mode, 0);
+        EXPECT_EQ(t, c.valid ? TickTime(c.frames * tpf) : kTime_Invalid);
+        EXPECT_EQ(TimecodeToTime(UTF16(c.text), rate, c.mode, 0), t);
+    }
+    EXPECT_EQ(TimecodeToTime("134217728+00", rate, kTimeDisplay_35mmFeetFrames, kTimecodeFlag_OneFrameOffset), kTime_Invalid);
+}
+
+// The writers write the feet+frames of any frame count, and both readers refuse a count beyond 32 bits:
+// the strict one names the text as out of range.
+TEST(TimecodeFeetFrames, TextsOfCountsBeyondThirtyTwoBitsAreRefusedAsOutOfRange) {
+    const FrameRate rate = kFrameRate_Audio192000;
+    const TickTime t(31147588715LL * rate.GetTicksPerFrame());
+    EXPECT_EQ(TimeToTimecodeUTF8(t, rate, kTimeDisplay_35mmFeetFrames, 0), "1946724294+11");
+    EXPECT_EQ(DurationToTimecodeUTF8(t, rate, kTimeDisplay_35mmFeetFrames), "1946724294+11");
+    const TimecodeParseResult strict = ParseTimecode("1946724294+11", rate, kTimeDisplay_35mmFeetFrames);
+    EXPECT_EQ(strict.mError, kTimecodeError_TimeOutOfRange);
+    EXPECT_EQ(strict.mOffset, 0u);
+    EXPECT_EQ(strict.mLength, 13u);
+    EXPECT_EQ(TimecodeToTime("1946724294+11", rate, kTimeDisplay_35mmFeetFrames, 0), kTime_Invalid);
+    // The largest count still goes both ways.
+    const TickTime largest(2147483647LL * rate.GetTicksPerFrame());
+    const std::string text = TimeToTimecodeUTF8(largest, rate, kTimeDisplay_35mmFeetFrames, 0);
+    EXPECT_EQ(text, "134217727+15");
+    EXPECT_EQ(ParseTimecode(text, rate, kTimeDisplay_35mmFeetFrames).mTime, largest);
+}
+
+// At the mode's own rate a format reads every text as its mode does; frames equal to a whole rate carry
+// nothing, so the last second of the day plus N frames is 24 hours, not 0.
+TEST(TimecodeFormat, FormatsReadFramesEqualToTheRateAsTheirModes) {
+    struct Case { TimeDisplay mode; TimecodeFormat format; const char* text; };
+    const Case cases[] = {
+        {kTimeDisplay_24Timecode, kTimecodeFormat_24, "23:59:59:24"},
+        {kTimeDisplay_25Timecode, kTimecodeFormat_25, "23:59:59:25"},
+        {kTimeDisplay_30Timecode, kTimecodeFormat_30, "23:59:59:30"},
+        {kTimeDisplay_50Timecode, kTimecodeFormat_50, "23:59:59:50"},
+        {kTimeDisplay_60Timecode, kTimecodeFormat_60, "23:59:59:60"},
+        {kTimeDisplay_48Timecode, kTimecodeFormat_48, "23:59:59:48"},
+        {kTimeDisplay_Milliseconds, TimecodeFormat{kFrameRate_Video1000, 1000, 0}, "23:59:59.1000"},
+        {kTimeDisplay_24Timecode, kTimecodeFormat_24, "47:59:59:24"},    // hours wrap first
+        {kTimeDisplay_24Timecode, kTimecodeFormat_24, "00:00:86399:24"},  // seconds carried to the day's end
+        {kTimeDisplay_24Timecode, kTimecodeFormat_24, "23595924"},       // one run of digits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FrameRate rate = c.format.mRate;
+        const TickTime day(86400 * kTicksPerSecond);
+        EXPECT_EQ(TimecodeToTime(c.text, rate, c.mode, 0), day);  // the mode's reading, unchanged
+        EXPECT_EQ(TimecodeToTime(c.text, c.format, 0), day);
+        for (const std::uint32_t flags : {kTimecodeFlag_OneFrameOffset, kTimecodeFlag_ShowSign | kTimecodeFlag_NoHours}) {
+            EXPECT_EQ(TimecodeToTime(c.text, c.format, flags), TimecodeToTime(c.text, rate, c.mode, flags));
+        }
+        const std::string negative = std::string("-") + c.text;
+        EXPECT_EQ(TimecodeToTime(negative, c.format, 0), TimecodeToTime(negative, rate, c.mode, 0));
+    }
+    // The HMSF forms agree too; at 29.97 (no whole rate) 30 frames carry into the next second in both.
+    EXPECT_EQ(HMSFToTime(HMSF{23, 59, 59, 24, false}, kTimecodeFormat_24),
+              HMSFToTime(HMSF{23, 59, 59, 24, false}, kFrameRate_Film24, kTimeDisplay_24Timecode));
+    EXPECT_EQ(TimecodeToTime("23:59:59:30", kTimecodeFormat_2997NonDrop, 0), kTime_Zero);
+    EXPECT_EQ(TimecodeToTime("23:59:59:30", kFrameRate_VideoNTSC, kTimeDisplay_2997NonDropTimecode, 0), kTime_Zero);
+    // With another caller rate the mode counts ";12" and the offset in the caller's frames, by design.
+    EXPECT_EQ(TimecodeToTime(";12", kFrameRate_VideoPAL, kTimeDisplay_24Timecode, 0), TickTime(12 * kPAL));
+    EXPECT_EQ(TimecodeToTime(";12", kTimecodeFormat_24, 0), TickTime(12 * kFrameRate_Film24.GetTicksPerFrame()));
 }

@@ -683,7 +683,10 @@ TEST(Timecode, MalformedTextIsInvalid) {
     EXPECT_NE(Parse("9223372036854775807", kFrameRate_VideoPAL, kTimeDisplay_25Timecode), kTime_Invalid);
     EXPECT_EQ(Parse("9223372036854775807", FrameRate(1), kTimeDisplay_Frames).GetTicks(), kMax64);
     EXPECT_EQ(Parse("-9223372036854775807", FrameRate(1), kTimeDisplay_Frames).GetTicks(), -kMax64);
-    EXPECT_EQ(Parse("1+-9223372036854775808", FrameRate(1), kTimeDisplay_35mmFeetFrames).GetTicks(), 16);
+    // Feet+frames read the smallest part, but a frame count beyond 32 bits is refused (it used to wrap:
+    // 16 + -2^63 read as 16 frames).
+    EXPECT_EQ(Parse("1+-9223372036854775808", FrameRate(1), kTimeDisplay_35mmFeetFrames), kTime_Invalid);
+    EXPECT_EQ(Parse("1+-2147483648", FrameRate(1), kTimeDisplay_35mmFeetFrames).GetTicks(), 16 - 2147483648LL);
 }
 
 // Every frame of 12 hours survives TimeToTimecode then TimecodeToTime in the NTSC-family modes.

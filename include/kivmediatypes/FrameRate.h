@@ -194,8 +194,10 @@ struct FrameRateName {
 
 // The rate names of the library, slowest named rate first, each named rate's short name ("29.97",
 // "47.952", "48000") before its other names ("23.98", "47.95", "ntsc", "pal", "zero"). Constant data
-// of the library; every name reads back through ParseFrameRate as its rate, and so does the text of
-// every named rate (operator<<) and its FrameRateDescription ("29.97fps", "48000Hz").
+// of the library; every name reads back through ParseFrameRate as its rate, and so do the text
+// (operator<<) and the FrameRateDescription ("29.97fps", "48000Hz") of every named rate but
+// kFrameRate_Zero. The zero rate reads back by its name "zero" only: its text "0" is refused
+// (kFrameRateParseError_Zero), as every zero rate is.
 KIVMT_API std::span<const FrameRateName> FrameRateNames() noexcept;
 
 // The short name of a named rate ("29.97" for kFrameRate_VideoNTSC, "zero" for kFrameRate_Zero), or an

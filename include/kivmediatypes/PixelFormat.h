@@ -32,6 +32,7 @@
 #include <kivmediatypes/detail/PixelFormatTable.h>
 
 #include <kivcore/Allocator.h>
+#include <kivcore/BitCast.h>
 
 #include <bit>
 #include <cstdint>
@@ -202,7 +203,7 @@ constexpr PixelFormatProperties::PixelFormatProperties(std::uint32_t inWord) noe
 #endif
     } else {
         // The fields lie in one 32-bit unit, least significant bit first, on every supported ABI.
-        *this = std::bit_cast<PixelFormatProperties>(inWord);
+        *this = kivcore::BitCast<PixelFormatProperties>(inWord);
     }
 }
 
@@ -217,7 +218,7 @@ constexpr std::uint32_t PixelFormatProperties::GetWord() const noexcept {
                W{mIsLinear} << kIsLinearShift | W{mFixedFormat} << kFixedFormatShift |
                W{mValidity} << kValidityShift | W{mReserved} << kReservedShift;
     }
-    return std::bit_cast<std::uint32_t>(*this);
+    return kivcore::BitCast<std::uint32_t>(*this);
 }
 
 namespace detail {

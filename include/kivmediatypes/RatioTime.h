@@ -21,7 +21,10 @@
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/TickTime.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <cstdint>
 

@@ -158,7 +158,10 @@ inline constexpr std::uint32_t kTimecodeFlag_OneFrameOffset = 0x8;
 // The frame field is padded to the digits of the mode's frames per second: 2 for video, 3 for
 // milliseconds, 4 for 8 kHz, 5 for 11.025 to 96 kHz, none at 10 fps or less and at 192 kHz.
 // kTimeDisplay_FromFrameRate takes the mode of the caller's rate (drop-frame for the NTSC family, no
-// milliseconds) and 29.97 drop-frame for a rate without a mode. Allocates only the returned string.
+// milliseconds) and 29.97 drop-frame for a rate without a mode. Feet+frames are written for any frame
+// count, but a count beyond the 32-bit range (more than 2147483647 frames, 1946724294+11 among them)
+// reads back through neither reader: TimecodeToTime counts frames in 32 bits and refuses it, and
+// ParseTimecode gives kTimecodeError_TimeOutOfRange. Allocates only the returned string.
 KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate, TimeDisplay inMode,
                                               TimecodeFlags inFlags);
 
@@ -174,8 +177,8 @@ KIVMT_API kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate,
 //   Feet+frames: an optional sign, feet, one of ":", ";", "." or "+", frames (which may exceed a foot:
 //     "1+20" in 35 mm is 36 frames); without a separator the last two characters are the frames ("123"
 //     is one foot and 23 frames). Each part is read like a stream reads an integer (leading spaces and
-//     trailing junk ignored, no digits is 0); a second separator or a part beyond the int64 range is
-//     malformed.
+//     trailing junk ignored, no digits is 0); a second separator, a part beyond the int64 range or a
+//     frame count beyond the 32-bit range (a positive text would wrap to a negative time) is malformed.
 // Allocates nothing.
 KIVMT_API TickTime TimecodeToTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeFlags inFlags);
@@ -242,7 +245,8 @@ KIVMT_API TickTime HMSFToTime(const HMSF& inFields, FrameRate inRate, TimeDispla
 // divisible by ten. Every fixed-rate timecode mode of TimeDisplay is one (kTimecodeFormat_2997Drop is
 // mode 102), and the high frame rates, which have no TimeDisplay value, are reached through them.
 //
-//   TimeToTimecode(TickTime(7192 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;01;00;08"
+//   TimeToTimecode(TickTime(7200 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;01;00;008"
+//   TimeToTimecode(TickTime(7192 * 2118916800), kTimecodeFormat_11988Drop, 0);   // u"00;00;59;112"
 //
 // Drop-frame generalises: with N labels a second and D dropped, a minute divisible by ten has 60 N
 // frames, any other 60 N - D (N - D in its second 0), ten minutes 600 N - 9 D:
@@ -299,7 +303,13 @@ KIVMT_API std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& 
 
 // Reads text the way TimecodeToTime reads it in a fixed-rate mode (fields from the right, carries,
 // hours wrapping at 24, a single run of digits, ";12" as twelve frames); kTime_Invalid for malformed
-// text and for an unusable format, kTime_Zero for an empty one. Allocates nothing.
+// text and for an unusable format, kTime_Zero for an empty one. Allocates nothing. Frames beyond the
+// true rate carry, as in the modes: at a whole N frames a second frame N names the next second's first
+// without the wrap of the hours ("23:59:59:24" in kTimecodeFormat_24 is 24 hours).
+// The format of a mode (GetTimecodeFormatForTimeDisplay, and {kFrameRate_Video1000, 1000, 0} for
+// milliseconds) reads every text as the mode does at the mode's own rate. With another caller rate the
+// mode's reading differs by design: a frame count after a leading separator (";12") and the one-frame
+// offset count frames of the caller's rate, the format's of its own.
 KIVMT_API TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
 KIVMT_API TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
 KIVMT_API TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags);
@@ -333,7 +343,8 @@ KIVMT_API std::string FrameToTimecodeUTF8(std::int64_t inFrame, const TimecodeFo
 //                                                       // u"-25:00:00:01"
 //
 // Modes that are no hours:minutes:seconds form (frames, feet+frames) give TimeToTimecode's text, which
-// does not wrap. ParseTimecode with kTimecodeParse_Duration reads every duration text back.
+// does not wrap. ParseTimecode with kTimecodeParse_Duration reads every duration text back, but feet+frames
+// of more than 2147483647 frames (see TimeToTimecode).
 
 KIVMT_API kivcore::UTF16String DurationToTimecode(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
 KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, FrameRate inRate, TimeDisplay inMode);
@@ -357,7 +368,9 @@ KIVMT_API std::string DurationToTimecodeUTF8(TickTime inDuration, const Timecode
 //   milliseconds                HH:MM:SS.mmm, the milliseconds below 1000
 //   audio samples               HH:MM:SS:samples, below the whole sample rate of the caller's rate
 //   frames                      a frame count: digits only
-//   feet+frames                 feet "+" frames, frames below a foot (16 or 40)
+//   feet+frames                 feet "+" frames, frames below a foot (16 or 40), at most 2147483647
+//                               frames in all (kTimecodeError_TimeOutOfRange beyond, as TimecodeToTime
+//                               counts in 32 bits)
 // A field may have any number of digits; its value is what counts. The result is the time the lenient
 // TimecodeToTime reads for the same text (flags 0). The options widen this:
 
@@ -397,8 +410,9 @@ struct TimecodeParseResult {
     std::uint32_t mOffset = 0;
     std::uint32_t mLength = 0;
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
-    char mLabel[24] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
-                                      // parser reads for it ("00;01;00;02" for "00:01:00;00")
+    char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
+                                      // parser reads for it ("00;01;00;02" for "00:01:00;00"), zero-terminated;
+                                      // long enough for the longest label of every usable format
     explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
 };
 
@@ -472,28 +486,29 @@ enum class TimeDisplayRate : std::uint8_t {
 struct TimeDisplayRow {
     TimeDisplay mMode;
     TimeDisplayRate mRate;
-    std::int64_t mTicksPerFrame;  // fixed rates
-    std::uint64_t mNominalFps;    // fixed rates: the frames per second a frame count is split by
+    std::int64_t mTicksPerFrame;   // fixed rates
+    std::uint64_t mNominalFps;     // fixed rates: the labels per second a frame count is split by
+    std::uint32_t mDroppedLabels;  // drop-frame: the labels skipped at the start of a minute not divisible by ten
 };
 
 // Modes 100 to 113 in order, then 200 and 201. The single source of the mode ↔ rate mapping.
 inline constexpr auto kTimeDisplayRows = std::to_array<TimeDisplayRow>({
-    {kTimeDisplay_24Timecode, TimeDisplayRate::kFixed, kFrameRate_Film24.GetTicksPerFrame(), 24},
-    {kTimeDisplay_25Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL.GetTicksPerFrame(), 25},
-    {kTimeDisplay_2997DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30},
-    {kTimeDisplay_2997NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30},
-    {kTimeDisplay_30Timecode, TimeDisplayRate::kFixed, kFrameRate_Video30.GetTicksPerFrame(), 30},
-    {kTimeDisplay_50Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL_HD.GetTicksPerFrame(), 50},
-    {kTimeDisplay_5994DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60},
-    {kTimeDisplay_5994NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60},
-    {kTimeDisplay_60Timecode, TimeDisplayRate::kFixed, kFrameRate_Video60.GetTicksPerFrame(), 60},
-    {kTimeDisplay_Frames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_23976Timecode, TimeDisplayRate::kFixed, kFrameRate_23976.GetTicksPerFrame(), 24},
-    {kTimeDisplay_16mmFeetFrames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_35mmFeetFrames, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_48Timecode, TimeDisplayRate::kFixed, kFrameRate_Film48.GetTicksPerFrame(), 48},
-    {kTimeDisplay_AudioSamples, TimeDisplayRate::kCaller, 0, 0},
-    {kTimeDisplay_Milliseconds, TimeDisplayRate::kFixed, kFrameRate_Video1000.GetTicksPerFrame(), 1000},
+    {kTimeDisplay_24Timecode, TimeDisplayRate::kFixed, kFrameRate_Film24.GetTicksPerFrame(), 24, 0},
+    {kTimeDisplay_25Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL.GetTicksPerFrame(), 25, 0},
+    {kTimeDisplay_2997DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30, 2},
+    {kTimeDisplay_2997NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC.GetTicksPerFrame(), 30, 0},
+    {kTimeDisplay_30Timecode, TimeDisplayRate::kFixed, kFrameRate_Video30.GetTicksPerFrame(), 30, 0},
+    {kTimeDisplay_50Timecode, TimeDisplayRate::kFixed, kFrameRate_VideoPAL_HD.GetTicksPerFrame(), 50, 0},
+    {kTimeDisplay_5994DropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60, 4},
+    {kTimeDisplay_5994NonDropTimecode, TimeDisplayRate::kFixed, kFrameRate_VideoNTSC_HD.GetTicksPerFrame(), 60, 0},
+    {kTimeDisplay_60Timecode, TimeDisplayRate::kFixed, kFrameRate_Video60.GetTicksPerFrame(), 60, 0},
+    {kTimeDisplay_Frames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_23976Timecode, TimeDisplayRate::kFixed, kFrameRate_23976.GetTicksPerFrame(), 24, 0},
+    {kTimeDisplay_16mmFeetFrames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_35mmFeetFrames, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_48Timecode, TimeDisplayRate::kFixed, kFrameRate_Film48.GetTicksPerFrame(), 48, 0},
+    {kTimeDisplay_AudioSamples, TimeDisplayRate::kCaller, 0, 0, 0},
+    {kTimeDisplay_Milliseconds, TimeDisplayRate::kFixed, kFrameRate_Video1000.GetTicksPerFrame(), 1000, 0},
 });
 
 // The audio rates shown as samples.
@@ -513,25 +528,37 @@ constexpr const TimeDisplayRow* FindTimeDisplayRow(TimeDisplay inMode) noexcept 
     return nullptr;
 }
 
+// The labels a second of a positive rate counts: its frames per second when they are whole, else their
+// whole part plus one (30 for 29.97, 24 for 23.976).
+constexpr std::uint64_t LabelsPerSecond(std::int64_t inTicksPerFrame) noexcept {
+    const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / inTicksPerFrame);
+    return kTicksPerSecond % inTicksPerFrame == 0 ? whole : whole + 1;
+}
+
+// Drop-frame keeps ten minutes of labels within a frame of ten true minutes.
+constexpr bool DropFrameKeepsTime(std::int64_t inTicksPerFrame, std::uint64_t inLabels, std::uint64_t inDropped) noexcept {
+    const auto frames = static_cast<std::int64_t>(600 * inLabels - 9 * inDropped);
+    const std::int64_t drift = 600 * kTicksPerSecond - frames * inTicksPerFrame;
+    return drift >= 0 && drift < inTicksPerFrame;
+}
+
 consteval bool TimeDisplayRowsAreValid() {
     for (std::size_t i = 0; i < kTimeDisplayRows.size(); ++i) {
         const TimeDisplayRow& row = kTimeDisplayRows[i];
         if (FindTimeDisplayRow(row.mMode) != &row) return false;
         if (row.mRate == TimeDisplayRate::kFixed) {
-            // A positive rate; the nominal rate is the exact rate when that is whole and the rate
-            // rounded up for the NTSC family and 23.976.
-            if (row.mTicksPerFrame <= 0) return false;
-            const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / row.mTicksPerFrame);
-            const bool exact = kTicksPerSecond % row.mTicksPerFrame == 0;
-            if (row.mNominalFps != (exact ? whole : whole + 1)) return false;
-        } else if (row.mTicksPerFrame != 0 || row.mNominalFps != 0) {
+            // A positive rate, counted in its labels per second; drop-frame where the mode says so.
+            if (row.mTicksPerFrame <= 0 || row.mNominalFps != LabelsPerSecond(row.mTicksPerFrame)) return false;
+            if ((row.mDroppedLabels != 0) != IsTimeDisplayDropFrame(row.mMode)) return false;
+            if (row.mDroppedLabels != 0 && !DropFrameKeepsTime(row.mTicksPerFrame, row.mNominalFps, row.mDroppedLabels)) {
+                return false;
+            }
+        } else if (row.mTicksPerFrame != 0 || row.mNominalFps != 0 || row.mDroppedLabels != 0) {
             return false;
         }
     }
     return kTimeDisplayRows.size() == 16;
 }
-static_assert(TimeDisplayRowsAreValid());
-
 }  // namespace detail
 
 constexpr FrameRate GetFrameRateForTimeDisplay(TimeDisplay inMode, FrameRate inRate) noexcept {
@@ -561,6 +588,8 @@ constexpr bool IsHMSFTimeDisplay(TimeDisplay inMode, bool inFramesAreHMSF) noexc
 constexpr bool IsTimeDisplayFormatAudio(TimeDisplay inMode) noexcept {
     return inMode == kTimeDisplay_AudioSamples || inMode == kTimeDisplay_Milliseconds;
 }
+
+static_assert(detail::TimeDisplayRowsAreValid());
 
 constexpr TimeDisplay GetTimeDisplayForFrameRate(FrameRate inRate, bool inDropFrame, bool inIgnored,
                                                  TimeDisplay inDefault, bool inAllowMilliseconds) noexcept {
@@ -593,10 +622,7 @@ constexpr bool GetTimecodeFormatForTimeDisplay(TimeDisplay inMode, TimecodeForma
     if (inMode == kTimeDisplay_Milliseconds) return false;
     const detail::TimeDisplayRow* row = detail::FindTimeDisplayRow(inMode);
     if (row == nullptr || row->mRate != detail::TimeDisplayRate::kFixed) return false;
-    const std::uint32_t dropped = inMode == kTimeDisplay_2997DropTimecode   ? 2
-                                  : inMode == kTimeDisplay_5994DropTimecode ? 4
-                                                                            : 0;
-    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), dropped};
+    outFormat = {FrameRate(row->mTicksPerFrame), static_cast<std::uint32_t>(row->mNominalFps), row->mDroppedLabels};
     return true;
 }
 
@@ -612,15 +638,9 @@ inline constexpr auto kNamedTimecodeFormats = std::to_array<TimecodeFormat>({
 consteval bool NamedTimecodeFormatsAreValid() {
     for (const TimecodeFormat& f : kNamedTimecodeFormats) {
         if (!IsTimecodeFormatUsable(f)) return false;
-        // N labels a second: the exact rate when it is whole, else its whole part plus one.
-        const std::int64_t t = f.mRate.GetTicksPerFrame();
-        const auto whole = static_cast<std::uint64_t>(kTicksPerSecond / t);
-        if (f.mNominalFps != (kTicksPerSecond % t == 0 ? whole : whole + 1)) return false;
-        // Drop-frame keeps ten minutes of labels within a frame of ten minutes.
-        if (f.mDroppedLabels != 0) {
-            const std::int64_t frames = 600 * static_cast<std::int64_t>(f.mNominalFps) - 9 * static_cast<std::int64_t>(f.mDroppedLabels);
-            const std::int64_t drift = 600 * kTicksPerSecond - frames * t;
-            if (drift < 0 || drift >= t) return false;
+        if (f.mNominalFps != LabelsPerSecond(f.mRate.GetTicksPerFrame())) return false;
+        if (f.mDroppedLabels != 0 && !DropFrameKeepsTime(f.mRate.GetTicksPerFrame(), f.mNominalFps, f.mDroppedLabels)) {
+            return false;
         }
     }
     return true;

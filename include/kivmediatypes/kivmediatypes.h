@@ -17,4 +17,6 @@
 #include <kivmediatypes/Pulldown.h>
 #include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/TimeRange.h>
 #include <kivmediatypes/Timecode.h>
+#include <kivmediatypes/TimecodeBits.h>

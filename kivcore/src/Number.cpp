@@ -1,13 +1,41 @@
 // Number text and rational approximation.
 #include <kivcore/Number.h>
 
+#include <kivcore/Int128.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace kivcore::utility {
+
+namespace {
+
+// inValue in fixed notation with inDecimals decimals, correctly rounded, into inBuffer; the end of the
+// text, or nullptr when it does not fit. std::to_chars where the standard library formats floating
+// point, else a stream in the classic locale (never the host's decimal separator).
+char* WriteFixed(char* inBuffer, std::size_t inSize, double inValue, int inDecimals) {
+#if defined(KIVCORE_HAVE_FLOAT_TO_CHARS)
+    const auto result = std::to_chars(inBuffer, inBuffer + inSize, inValue, std::chars_format::fixed, inDecimals);
+    return result.ec == std::errc() ? result.ptr : nullptr;
+#else
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(inDecimals) << inValue;
+    const std::string text = out.str();
+    if (!out || text.size() > inSize) return nullptr;
+    std::memcpy(inBuffer, text.data(), text.size());
+    return inBuffer + text.size();
+#endif
+}
+
+}  // namespace
 
 UTF16String NumberToString(double inValue, int inMinIntegerDigits, int inDecimals, Flags<unsigned short> inFlags,
                            int inMaxDecimals) {
@@ -19,10 +47,10 @@ UTF16String NumberToString(double inValue, int inMinIntegerDigits, int inDecimal
 
     // 309 integer digits at most, a sign, a point and 31 decimals.
     char buffer[384];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, inValue, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) return {};
+    const char* const end0 = WriteFixed(buffer, sizeof buffer, inValue, decimals);
+    if (end0 == nullptr) return {};
     const char* begin = buffer;
-    const char* end = result.ptr;
+    const char* end = end0;
 
     if (inFlags.Any(kNumberFlag_TrimZeros)) {
         if (std::find(begin, end, '.') != end) {
@@ -49,7 +77,7 @@ UTF16String NumberToString(double inValue, int inMinIntegerDigits, int inDecimal
 
 namespace {
 
-using U128 = unsigned __int128;
+using U128 = kivcore::UInt128;
 
 // |P/Q - a/b| scaled by Q*b: |P*b - a*Q|.
 U128 ScaledError(U128 inP, U128 inQ, U128 inA, U128 inB) {

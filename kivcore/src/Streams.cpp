@@ -1,9 +1,5 @@
-// The UTF-16 ctype facet and the locale that carries it.
-//
-// The standard library declares std::ctype<char16_t> but defines none of its members, so a
-// basic_ostream<char16_t> cannot widen its fill character. The members are defined here: ASCII
-// classification through the classic "C" table, identity widening, narrowing of ASCII only. These
-// definitions must stay the only ones in the process; kivcore is the one library that provides them.
+// The UTF-16 ctype facet's members and the locale that carries it. The class is declared in the
+// header; its locale id is defined here once, so that every module of a process shares it.
 #include <kivcore/Streams.h>
 
 #include <locale>
@@ -23,15 +19,14 @@ bool IsAscii(char16_t inC) { return inC < 0x80; }
 
 namespace std {
 
-template <>
+locale::id ctype<char16_t>::id;
+
 ctype<char16_t>::~ctype() {}
 
-template <>
 bool ctype<char16_t>::do_is(mask inMask, char16_t inC) const {
     return IsAscii(inC) && Classic().is(inMask, static_cast<char>(inC));
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_is(const char16_t* inLo, const char16_t* inHi, mask* outVec) const {
     for (; inLo < inHi; ++inLo, ++outVec) {
         *outVec = IsAscii(*inLo) ? Classic().table()[static_cast<unsigned char>(*inLo)] : mask();
@@ -39,57 +34,47 @@ const char16_t* ctype<char16_t>::do_is(const char16_t* inLo, const char16_t* inH
     return inHi;
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_scan_is(mask inMask, const char16_t* inLo, const char16_t* inHi) const {
     while (inLo < inHi && !do_is(inMask, *inLo)) ++inLo;
     return inLo;
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_scan_not(mask inMask, const char16_t* inLo, const char16_t* inHi) const {
     while (inLo < inHi && do_is(inMask, *inLo)) ++inLo;
     return inLo;
 }
 
-template <>
 char16_t ctype<char16_t>::do_toupper(char16_t inC) const {
     return (inC >= u'a' && inC <= u'z') ? static_cast<char16_t>(inC - u'a' + u'A') : inC;
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_toupper(char16_t* inLo, const char16_t* inHi) const {
     for (; inLo < inHi; ++inLo) *inLo = do_toupper(*inLo);
     return inHi;
 }
 
-template <>
 char16_t ctype<char16_t>::do_tolower(char16_t inC) const {
     return (inC >= u'A' && inC <= u'Z') ? static_cast<char16_t>(inC - u'A' + u'a') : inC;
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_tolower(char16_t* inLo, const char16_t* inHi) const {
     for (; inLo < inHi; ++inLo) *inLo = do_tolower(*inLo);
     return inHi;
 }
 
-template <>
 char16_t ctype<char16_t>::do_widen(char inC) const {
     return static_cast<char16_t>(static_cast<unsigned char>(inC));
 }
 
-template <>
 const char* ctype<char16_t>::do_widen(const char* inLo, const char* inHi, char16_t* outDest) const {
     for (; inLo < inHi; ++inLo, ++outDest) *outDest = do_widen(*inLo);
     return inHi;
 }
 
-template <>
 char ctype<char16_t>::do_narrow(char16_t inC, char inDefault) const {
     return IsAscii(inC) ? static_cast<char>(inC) : inDefault;
 }
 
-template <>
 const char16_t* ctype<char16_t>::do_narrow(const char16_t* inLo, const char16_t* inHi, char inDefault,
                                            char* outDest) const {
     for (; inLo < inHi; ++inLo, ++outDest) *outDest = do_narrow(*inLo, inDefault);

@@ -17,6 +17,11 @@ class FrameRateName(NamedTuple):
     name: str
     rate: FrameRate
 
+class FrameSpan(NamedTuple):
+    """A run of frames: count frames from frame first."""
+    first: int
+    count: int
+
 class HMSF(NamedTuple):
     """The fields of a time: hours, minutes, seconds, frames and its sign."""
     hours: int
@@ -126,6 +131,35 @@ class PulldownCadence(enum.IntEnum):
     PULLDOWN_CADENCE_WSWWW = 8
     PULLDOWN_CADENCE_SWWWW = 9
     PULLDOWN_CADENCE_WWWWS = 10
+
+class TimeRangeRelation(enum.IntEnum):
+    """Allen's thirteen relations of one range to another; exactly one holds for any two ranges."""
+    TIME_RANGE_RELATION_BEFORE = 0
+    TIME_RANGE_RELATION_MEETS = 1
+    TIME_RANGE_RELATION_OVERLAPS = 2
+    TIME_RANGE_RELATION_STARTS = 3
+    TIME_RANGE_RELATION_DURING = 4
+    TIME_RANGE_RELATION_FINISHES = 5
+    TIME_RANGE_RELATION_EQUALS = 6
+    TIME_RANGE_RELATION_AFTER = 7
+    TIME_RANGE_RELATION_MET_BY = 8
+    TIME_RANGE_RELATION_OVERLAPPED_BY = 9
+    TIME_RANGE_RELATION_STARTED_BY = 10
+    TIME_RANGE_RELATION_CONTAINS = 11
+    TIME_RANGE_RELATION_FINISHED_BY = 12
+
+class FrameMembership(enum.IntEnum):
+    """Which frames a range holds: those that start in it, that share a tick with it, or that lie wholly in it."""
+    FRAME_MEMBERSHIP_START = 0
+    FRAME_MEMBERSHIP_ANY_OVERLAP = 1
+    FRAME_MEMBERSHIP_WHOLE = 2
+
+class TimeRounding(enum.IntEnum):
+    """How an exact quotient becomes a whole number: floor, ceil, nearest (halves away from zero), toward zero."""
+    TIME_ROUNDING_FLOOR = 0
+    TIME_ROUNDING_CEIL = 1
+    TIME_ROUNDING_NEAREST = 2
+    TIME_ROUNDING_TOWARD_ZERO = 3
 
 class TimeDisplay(enum.IntEnum):
     """How a time is shown: timecode at a fixed rate, frames, feet+frames, samples."""
@@ -387,6 +421,97 @@ class TickTime:
         """Whole frames in the time, rounded toward zero; 0 for no rate."""
         ...
 
+class TimeRange:
+    """A span of ticks [start, start + duration): the end is exclusive. A negative duration is 0; an end past 2**63 - 1 is pulled back to it. Immutable and hashable; t in r is r.contains(t)."""
+    def __init__(self, start: TickTime = ..., duration: TickTime = ...) -> None: ...
+    @staticmethod
+    def from_start_end(start: TickTime, end: TickTime) -> TimeRange:
+        """[start, end); an end at or before the start gives the empty range at start."""
+        ...
+    @property
+    def start(self) -> TickTime: ...
+    @property
+    def duration(self) -> TickTime: ...
+    @property
+    def end(self) -> TickTime: ...
+    def get_start(self) -> TickTime:
+        """The first tick."""
+        ...
+    def get_duration(self) -> TickTime:
+        """The number of ticks, never negative."""
+        ...
+    def get_end(self) -> TickTime:
+        """The first tick after the range."""
+        ...
+    def is_empty(self) -> bool:
+        """No tick: a point, such as a marker."""
+        ...
+    @overload
+    def contains(self, time: TickTime) -> bool: ...
+    @overload
+    def contains(self, other: TimeRange) -> bool: ...
+    @overload
+    def __contains__(self, other: TickTime) -> bool: ...
+    @overload
+    def __contains__(self, other: TimeRange) -> bool: ...
+    def overlaps(self, other: TimeRange) -> bool:
+        """The ranges share at least one tick; an empty range overlaps nothing."""
+        ...
+    def intersection(self, other: TimeRange) -> TimeRange:
+        """The ticks both hold; empty at the later start when they share none."""
+        ...
+    def extended_by(self, other: TimeRange) -> TimeRange:
+        """The smallest range holding both."""
+        ...
+    @overload
+    def clamp(self, time: TickTime) -> TickTime: ...
+    @overload
+    def clamp(self, other: TimeRange) -> TimeRange: ...
+    def __repr__(self) -> str: ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+
+class TimeTransform:
+    """A retime: t -> t * scale + offset, the scale an exact Fraction (not zero; negative plays backwards), the offset a TickTime. Immutable and hashable."""
+    def __init__(self, offset: TickTime = ..., scale: Fraction | int = 1) -> None: ...
+    @property
+    def offset(self) -> TickTime: ...
+    @property
+    def scale(self) -> Fraction: ...
+    def get_offset(self) -> TickTime:
+        """The offset in ticks."""
+        ...
+    def get_scale_numerator(self) -> int:
+        """The scale's numerator (lowest terms)."""
+        ...
+    def get_scale_denominator(self) -> int:
+        """The scale's denominator (lowest terms, positive)."""
+        ...
+    def is_valid(self) -> bool:
+        """Always True for a transform made in Python."""
+        ...
+    def is_reverse(self) -> bool:
+        """A negative scale: later times map to earlier ones."""
+        ...
+    @overload
+    def apply(self, time: TickTime, rounding: TimeRounding | int) -> TickTime: ...
+    @overload
+    def apply(self, range: TimeRange) -> TimeRange: ...
+    def try_apply(self, time: TickTime, rounding: TimeRounding | int) -> TickTime | None:
+        """The mapped time, or None for a result beyond 64 bits."""
+        ...
+    def then(self, next: TimeTransform) -> TimeTransform | None:
+        """This transform, then next, exact; None when its offset is no whole number of ticks or a term passes 64 bits."""
+        ...
+    def inverse(self) -> TimeTransform | None:
+        """The inverse transform, exact; None when its offset is no whole number of ticks or passes 64 bits."""
+        ...
+    def __repr__(self) -> str: ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+
 class TimecodeFormat:
     """Hours:minutes:seconds:frames at any rate: the exact rate of the frames, the labels counted per second and the labels dropped at the start of every minute not divisible by ten (0 for non-drop-frame). Immutable, hashable."""
     def __init__(self, rate: FrameRate, nominal_fps: int, dropped_labels: int = 0) -> None: ...
@@ -630,6 +755,33 @@ def correct_legacy_ratio_time_at_time_scale(time: RatioLike, time_scale: int, *,
     ...
 def map_pulldown_frame_to_2997_frame(film_time: TickTime, video_rate: FrameRate, cadence: PulldownCadence | int) -> tuple[TickTime, bool]:
     """The time of the video frame that opens with the film frame at film_time, and whether it lands on the second split frame of its group: (TickTime, bool)."""
+    ...
+def get_relation(a: TimeRange, b: TimeRange) -> TimeRangeRelation:
+    """The relation of a to b. A point (an empty range) at b's start starts b; at b's end it is met by b."""
+    ...
+def get_inverse_relation(relation: TimeRangeRelation | int) -> TimeRangeRelation:
+    """The relation of b to a: BEFORE and AFTER, MEETS and MET_BY, …; EQUALS stays."""
+    ...
+def get_time_range_relation_name(relation: TimeRangeRelation | int) -> str:
+    """The relation's name ("before", "met-by"); "" for a value outside the enumeration."""
+    ...
+def time_range_to_frames(range: TimeRange, rate: FrameRate, rule: FrameMembership | int = ...) -> FrameSpan:
+    """The frames of the range at the rate as FrameSpan(first, count); (0, 0) for no rate. 7200 s at 23.976 hold 172628 frames that start in them and 172627 whole ones."""
+    ...
+def frames_to_time_range(frames: FrameSpan | tuple[int, int], rate: FrameRate) -> TimeRange:
+    """The range a FrameSpan (or a pair first, count) covers; saturated at the 64-bit limits, empty at 0 for no rate."""
+    ...
+def try_frames_to_time_range(frames: FrameSpan | tuple[int, int], rate: FrameRate) -> TimeRange | None:
+    """The range the frames cover, or None for no rate or a range beyond 64 bits."""
+    ...
+def convert_frame(frame: int, from_rate: FrameRate, to_rate: FrameRate, rounding: TimeRounding | int) -> int:
+    """The frame of to_rate at which frame of from_rate starts, rounded, exact; 0 for no rate, saturated at the 64-bit limits."""
+    ...
+def try_convert_frame(frame: int, from_rate: FrameRate, to_rate: FrameRate, rounding: TimeRounding | int) -> int | None:
+    """The converted frame, or None for no rate or a frame beyond 64 bits."""
+    ...
+def time_transform_for_speed(speed: Fraction | int, rate: FrameRate, entry: TickTime, record_in: TickTime) -> TimeTransform | None:
+    """The record-to-source transform of an edit list's speed effect (M2): speed frames per second in a list at rate, the event starting at record_in on the source frame at entry. None for a freeze (speed 0), no rate, or an offset that is no whole number of ticks."""
     ...
 def is_timecode_format_usable(format: TimecodeFormat) -> bool:
     """A format the functions can count in: a positive rate, at least one label a second, fewer dropped labels than labels."""
@@ -1261,6 +1413,26 @@ PULLDOWN_CADENCE_WWSWW: Final[PulldownCadence]
 PULLDOWN_CADENCE_WSWWW: Final[PulldownCadence]
 PULLDOWN_CADENCE_SWWWW: Final[PulldownCadence]
 PULLDOWN_CADENCE_WWWWS: Final[PulldownCadence]
+TIME_RANGE_RELATION_BEFORE: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_MEETS: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_OVERLAPS: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_STARTS: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_DURING: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_FINISHES: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_EQUALS: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_AFTER: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_MET_BY: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_OVERLAPPED_BY: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_STARTED_BY: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_CONTAINS: Final[TimeRangeRelation]
+TIME_RANGE_RELATION_FINISHED_BY: Final[TimeRangeRelation]
+FRAME_MEMBERSHIP_START: Final[FrameMembership]
+FRAME_MEMBERSHIP_ANY_OVERLAP: Final[FrameMembership]
+FRAME_MEMBERSHIP_WHOLE: Final[FrameMembership]
+TIME_ROUNDING_FLOOR: Final[TimeRounding]
+TIME_ROUNDING_CEIL: Final[TimeRounding]
+TIME_ROUNDING_NEAREST: Final[TimeRounding]
+TIME_ROUNDING_TOWARD_ZERO: Final[TimeRounding]
 TIME_DISPLAY_24_TIMECODE: Final[TimeDisplay]
 TIME_DISPLAY_25_TIMECODE: Final[TimeDisplay]
 TIME_DISPLAY_2997_DROP_TIMECODE: Final[TimeDisplay]

@@ -384,6 +384,9 @@ KIVMT_PY_ENUM_CASTER(FieldType)
 KIVMT_PY_ENUM_CASTER(TimecodeError)
 KIVMT_PY_ENUM_CASTER(FrameRateParseError)
 KIVMT_PY_ENUM_CASTER(PixelFormatFixedKind)
+KIVMT_PY_ENUM_CASTER(TimeRangeRelation)
+KIVMT_PY_ENUM_CASTER(TimeRounding)
+KIVMT_PY_ENUM_CASTER(FrameMembership)
 #undef KIVMT_PY_ENUM_CASTER
 
 }  // namespace pybind11::detail
@@ -415,6 +418,7 @@ auto Method(R (C::*inMethod)(A...) const noexcept) {
 
 // Binding entry points, one per family.
 void BindTime(py::module_& ioModule);
+void BindTimeRange(py::module_& ioModule);
 void BindTimecode(py::module_& ioModule);
 void BindVideo(py::module_& ioModule);
 void BindAudio(py::module_& ioModule);

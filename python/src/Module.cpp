@@ -4,7 +4,10 @@
 
 #include <kivcore/Error.h>
 
+#include <kivcore/Export.h>
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 #include <algorithm>
 #include <cctype>
@@ -225,6 +228,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     });
 
     BindTime(m);
+    BindTimeRange(m);
     BindTimecode(m);
     BindVideo(m);
     BindAudio(m);

@@ -40,6 +40,7 @@ NAMED_TUPLE_FIELDS = {
     "TimeDisplayName": {"name": "str", "mode": "TimeDisplay"},
     "TimecodeFormatName": {"name": "str", "format": "TimecodeFormat"},
     "TimecodeParseResult": {"time": "TickTime", "frame": "int"},
+    "FrameSpan": {"first": "int", "count": "int"},
     "PixelAspectRatioName": {"name": "str", "ratio": "PixelAspectRatio"},
     "KnownPixelFormatName": {"name": "str", "four_cc_text": "str", "format": "PixelFormat"},
     "RenderQualityName": {"name": "str", "quality": "RenderQuality"},
@@ -81,6 +82,14 @@ RESULTS = {
     "pixel_aspect_ratio_names": "tuple[PixelAspectRatioName, ...]",
     "audio_channel_label_names": "tuple[AudioChannelLabelName, ...]",
     "compute_channel_conversion_matrix": "list[list[float]]",
+    "time_range_to_frames": "FrameSpan",
+    "try_frames_to_time_range": "TimeRange | None",
+    "try_convert_frame": "int | None",
+    "time_transform_for_speed": "TimeTransform | None",
+    "TimeTransform.try_apply": "TickTime | None",
+    "TimeTransform.then": "TimeTransform | None",
+    "TimeTransform.inverse": "TimeTransform | None",
+    "TimeTransform.scale": "Fraction",
     "create_identity_channel_conversion_matrix": "list[list[float]]",
     "parse_ffmpeg_channel_layout": "tuple[Layout, int]",
     "channel_layout_to_wave_mask": "int | None",
@@ -110,6 +119,10 @@ ARGUMENTS = {
     ("AudioFormat.replace", "channel_layout"): "LayoutLike | None",
     ("ChannelMap.__deepcopy__", "memo"): "dict[int, object]",
     ("hmsf_to_time", "fields"): "HMSF | Sequence[int | bool]",
+    ("frames_to_time_range", "frames"): "FrameSpan | tuple[int, int]",
+    ("try_frames_to_time_range", "frames"): "FrameSpan | tuple[int, int]",
+    ("TimeTransform.__init__", "scale"): "Fraction | int",
+    ("time_transform_for_speed", "speed"): "Fraction | int",
 }
 
 

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <optional>
+#include <sstream>
 
 namespace kivmt {
 
@@ -86,15 +89,31 @@ std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat) {
     return value;
 }
 
-double ParseDouble(std::string_view inText, std::string_view inWhat) {
+std::optional<double> ReadDouble(std::string_view inText) {
     double value = 0;
     const char* begin = inText.data();
     const char* end = begin + inText.size();
+    if (begin == end) return std::nullopt;
+#if defined(KIVMT_HAVE_FLOAT_FROM_CHARS)
     const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end || begin == end || !std::isfinite(value)) {
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+#else
+    // A stream in the classic locale, held to what std::from_chars takes: no white space, no '+'.
+    if (*begin == '+' || std::isspace(static_cast<unsigned char>(*begin)) != 0) return std::nullopt;
+    std::istringstream in{std::string(inText)};
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+#endif
+    return value;
+}
+
+double ParseDouble(std::string_view inText, std::string_view inWhat) {
+    const std::optional<double> value = ReadDouble(inText);
+    if (!value || !std::isfinite(*value)) {
         throw UsageError("'" + std::string(inText) + "' is not " + std::string(inWhat) + " (expected a number)");
     }
-    return value;
+    return *value;
 }
 
 std::string Lower(std::string_view inText) {

@@ -52,6 +52,9 @@ std::vector<std::string> OptionNamesOf(std::string_view inUsage);
 // inText as a whole decimal integer (an optional sign); inWhat names the value in the refusal.
 std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat);
 // inText as a finite decimal number.
+// The whole of inText as a double, as std::from_chars reads it (no white space, no sign '+'); nothing
+// when it is not a number.
+std::optional<double> ReadDouble(std::string_view inText);
 double ParseDouble(std::string_view inText, std::string_view inWhat);
 // inText in lower case (ASCII).
 std::string Lower(std::string_view inText);

@@ -15,6 +15,9 @@
 
 namespace kivmt {
 
+// kivmt with its arguments in UTF-8, whatever the platform's own encoding; the status to exit with.
+int Main(int argc, char** argv);
+
 struct Verb {
     const char* name;
     const char* summary;
@@ -41,6 +44,11 @@ const char* ParUsage();
 int RunTimecode(const Args& inArgs);
 // kivmt timecode --help, with the library's mode and format names.
 const char* TimecodeUsage();
+// Timecode arithmetic and ranges.
+int RunCalc(const Args& inArgs);
+int RunRange(const Args& inArgs);
+const char* CalcUsage();
+const char* RangeUsage();
 // Audio channel layouts.
 int RunLayouts(const Args& inArgs);
 int RunMix(const Args& inArgs);

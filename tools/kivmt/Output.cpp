@@ -1,11 +1,16 @@
 // kivmt's output: results, JSON text and printable messages.
 #include "Output.h"
 
+#include "Args.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
+#include <locale>
+#include <sstream>
 
 namespace kivmt {
 
@@ -116,12 +121,28 @@ std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t i
 }
 
 std::string ShortestText(double inValue) {
-    char buffer[64];
     const double magnitude = std::fabs(inValue);
     const bool exponent = magnitude != 0 && (magnitude < 1e-4 || magnitude >= 1e17 || !std::isfinite(magnitude));
+#if defined(KIVMT_HAVE_FLOAT_TO_CHARS)
+    char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, inValue,
                                       exponent ? std::chars_format::general : std::chars_format::fixed);
     return std::string(buffer, result.ptr);
+#else
+    // The fewest digits that read back as the same value, in the classic locale: what std::to_chars
+    // gives without a precision (fixed decimals, or %g-style significant digits).
+    if (!std::isfinite(inValue)) return std::isnan(inValue) ? "nan" : (inValue < 0 ? "-inf" : "inf");
+    std::string text;
+    for (int precision = exponent ? 1 : 0; precision <= 40; ++precision) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        if (!exponent) out << std::fixed;
+        out << std::setprecision(precision) << inValue;
+        text = out.str();
+        if (ReadDouble(text) == std::optional<double>(inValue)) break;
+    }
+    return text;
+#endif
 }
 
 std::string JsonString(std::string_view inText) {

@@ -49,6 +49,12 @@ const Verb kVerbs[] = {
     {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
      TimecodeUsage(),
      {"json", "no-hours", "trim", "sign", "offset", "strict", "duration"}, RunTimecode},
+    {"calc", "a timecode calculator: timecodes, frames and seconds added, subtracted, scaled",
+     CalcUsage(),
+     {"json"}, RunCalc},
+    {"range", "two ranges of timecodes: their relation, intersection, hull and frames",
+     RangeUsage(),
+     {"json"}, RunRange},
     {"layouts", "the channel layout catalogue: factory, channel count, labels, description",
      "usage: kivmt layouts [--json]\n"
      "  Lists every catalogue layout: its factory name, its channel count, its labels (\"*\" is a\n"
@@ -167,8 +173,8 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
 }  // namespace
 }  // namespace kivmt
 
-int main(int argc, char** argv) {
-    using namespace kivmt;
+// The tool itself, with its arguments as UTF-8 (the program's entry point, Entry.cpp, sees to that).
+int kivmt::Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
         std::strcmp(argv[1], "help") == 0) {

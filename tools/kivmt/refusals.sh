@@ -41,9 +41,19 @@ row 2 "unknown option '--rat' (the options are --rate,"             ""          
 row 2 "unknown option '--x' (the options are --json)"               ""                          layouts --x=1
 row 2 "option '--rate' needs a value"                               ""                          time 1 --rate
 row 2 "rate: '\\x1b]2;owned\\x07': Not a rate"                     ""                          rate $'\e]2;owned\a'
+if [[ -z "${KIVMT_UNICODE_ARGUMENTS:-}" ]]; then
 row 2 "rate: '\\x1b[2J\\x9b': Not a rate"                          ""                          rate $'\e[2J\x9b'
+else
+# Where arguments are Unicode text (Windows), bytes that are not UTF-8 arrive as U+FFFD: the escape
+# is still shown escaped.
+row 2 "rate: '\\x1b[2J"                                             ""                          rate $'\e[2J\x9b'
+fi
 row 2 "rate: '\\xc2\\x9b31m': Not a rate"                          ""                          rate $'\xc2\x9b31m'
+if [[ -z "${KIVMT_UNICODE_ARGUMENTS:-}" ]]; then
 row 2 "'\\xff\\xfe\\xed\\xa0\\x80 \\\\x41 é中'"                       ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
+else
+row 2 " \\\\x41 é中'"                                               ""                          describe label $'\xff\xfe\xed\xa0\x80 \\x41 é中'
+fi
 row 2 "unknown verb 'v\\x1b[0m'"                                     ""                          $'v\e[0m'
 row 2 "'7777777777777777777777777777777777777777777777777777777777777777...[999936 more bytes]'" \
                                                                   "$megabyte"                 rate -
@@ -54,6 +64,27 @@ row 0 "seconds  60.06"$'\n'                                         ""          
 row 0 "fps              29.97002997002997"$'\n'                     ""                          rate 29.97
 # A strict refusal shows the text, escaped, with the caret under the escaped character.
 row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24\n   ^^^^\n' ""                    timecode --strict --rate 24 --mode 24 $'01:\e[2J00:13:24'
+
+# kivmt calc and kivmt range read timecodes strictly and point at the term they refuse.
+row 2 $'This drop-frame label does not exist: the frame is 00;01;00;02\n00:01:00;00 + 1\n         ^^\n' \
+                                                                  ""                          calc --rate 29.97 --mode drop '00:01:00;00 + 1'
+row 2 $'Not a term: a timecode, a whole number of frames or seconds (10s)\n01:00:00:00 + ten\n              ^^^\n' \
+                                                                  ""                          calc --rate 25 --mode 25 '01:00:00:00 + ten'
+row 2 $'A term is missing here\n01:00:00:00 +\n             ^\n' ""                        calc --rate 25 --mode 25 '01:00:00:00 +'
+row 2 $'An operator is missing here: + - * or /\n1 2\n  ^\n'    ""                          calc --rate 25 --mode 25 '1 2'
+row 2 $'Multiply and divide by a whole number only\n1 * 1s\n    ^^\n' ""                      calc --rate 25 --mode 25 '1 * 1s'
+row 2 $'Division by zero\n1 / 0\n    ^\n'                       ""                          calc --rate 25 --mode 25 '1 / 0'
+row 2 "The result is beyond 64 bits of frames here"              ""                          calc --rate 25 --mode 25 '999999999999999999 * 999'
+row 2 "This frame count is beyond 64 bits"                       ""                          calc --rate 25 --mode 25 '9999999999999999999'
+row 2 "Not a number of seconds"                                  ""                          calc --rate 25 --mode 25 '0.0000000000001s'
+row 2 "mode frames (109) is not one"                             ""                          calc --rate 25 --mode frames 1
+row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24 + 1\n   ^^^^\n' ""              calc --rate 24 --mode 24 $'01:\e[2J00:13:24 + 1'
+row 0 $'-00:00:01:00\t-25\t-00:00:01:00'                        "printf '00:00:00:00 - 25\\n'" calc --rate 25 --mode 25 -
+row 2 "The out point comes before the in point"                  ""                          range --rate 24 --mode 24 01:00:20:00-01:00:10:00 01:00:00:00-01:00:00:01
+row 2 "A range is IN-OUT: two timecodes joined by '-'"           ""                          range --rate 24 --mode 24 01:00:20:00 01:00:00:00-01:00:00:01
+row 2 $'The frames must be below 24\n01:00:00:00-01:00:00:24\n                     ^^\n' \
+                                                                  ""                          range --rate 24 --mode 24 01:00:00:00-01:00:00:24 01:00:00:00-01:00:00:01
+row 2 "two ranges"                                               ""                          range --rate 24 --mode 24 01:00:00:00-01:00:00:01
 
 # Layouts in other tools' words: the library's reason and the place, escaped like every message.
 row 2 $'this channel has no label in the library in \'FL+FR+SDL\''   ""                          layout 'FL+FR+SDL'
@@ -71,6 +102,7 @@ rate_row() {
     row 2 "$fragment" "" rate "$value"
     row 2 "$fragment" "" time 0 --rate "$value"
     row 2 "$fragment" "" timecode --rate "$value" --frames 1
+    row 2 "$fragment" "" calc --rate "$value" 1
     row 2 "$fragment" "" describe rate "$value"
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 namespace kivmediatypes::detail {
@@ -98,6 +100,16 @@ constexpr auto Widen(T inValue) noexcept {
     } else {
         return static_cast<std::uint64_t>(inValue);
     }
+}
+
+// A 64-bit count as a container size. Where size_t is narrower (32-bit targets) a count beyond it
+// throws std::length_error, as a container does for a count beyond its max_size(): it is never cut
+// down to a smaller count silently.
+inline std::size_t CheckedSize(std::uint64_t inCount) {
+    if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t)) {
+        if (inCount > std::numeric_limits<std::size_t>::max()) throw std::length_error("kivmediatypes: count beyond size_t");
+    }
+    return static_cast<std::size_t>(inCount);
 }
 
 }  // namespace kivmediatypes::detail

@@ -9,7 +9,9 @@
 #include <kivcore/Flags.h>
 #include <kivcore/Strings.h>
 
+KIVCORE_BEGIN_VISIBLE_HEADERS
 #include <boost/rational.hpp>
+KIVCORE_END_VISIBLE_HEADERS
 
 namespace kivcore::utility {
 

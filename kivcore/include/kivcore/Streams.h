@@ -6,9 +6,16 @@
 //   out.str();                                            // u".....1.5"
 //
 // A std::basic_ostream<char16_t> needs a std::ctype<char16_t> facet as soon as it pads (fill() widens
-// ' ' through it); the standard library ships none. These streams carry one in their locale, and
-// ImbueUTF16 gives it to any other UTF-16 stream. Numbers are not formatted by UTF-16 streams: format
-// them narrow and convert (UTF8to16), as the library does.
+// ' ' through it); no standard library ships one (libstdc++ declares its members without defining
+// them, libc++ declares the class without defining it). This header defines the whole class, for every
+// standard library alike, with its one locale id exported from kivcore (so that a host executable and
+// every DLL find the same facet): ASCII classification through the classic "C" table, identity
+// widening, narrowing of ASCII only. Include it before any other use of a UTF-16 stream. These streams
+// carry the facet in their locale, and ImbueUTF16 gives it to any other UTF-16 stream. Numbers are not
+// formatted by UTF-16 streams: format them narrow and convert (UTF8to16), as the library does.
+//
+// A fill of U+FFFF: libstdc++ pads with it; libc++ keeps the fill as an int_type, reads
+// char_traits<char16_t>::eof() (0xFFFF) as "no fill set yet" and pads with a space instead.
 //
 // Why a stream buffer of our own: std::char_traits<char16_t>::eof() is 0xFFFF, a valid code unit, so
 // the standard buffers, which hand a unit that does not fit their buffer to overflow() as an int_type,
@@ -34,6 +41,49 @@
 #include <sstream>
 #include <string>
 #include <utility>
+
+// The UTF-16 ctype facet. (A full specialization: the standard library's generic template is not
+// usable for char16_t on every implementation.)
+namespace std {
+template <>
+class KIVCORE_API ctype<char16_t> : public locale::facet, public ctype_base {
+public:
+    using char_type = char16_t;
+    static locale::id id;
+
+    explicit ctype(size_t inRefs = 0) : locale::facet(inRefs) {}
+
+    bool is(mask inMask, char16_t inC) const { return do_is(inMask, inC); }
+    const char16_t* is(const char16_t* inLo, const char16_t* inHi, mask* outVec) const { return do_is(inLo, inHi, outVec); }
+    const char16_t* scan_is(mask inMask, const char16_t* inLo, const char16_t* inHi) const { return do_scan_is(inMask, inLo, inHi); }
+    const char16_t* scan_not(mask inMask, const char16_t* inLo, const char16_t* inHi) const { return do_scan_not(inMask, inLo, inHi); }
+    char16_t toupper(char16_t inC) const { return do_toupper(inC); }
+    const char16_t* toupper(char16_t* inLo, const char16_t* inHi) const { return do_toupper(inLo, inHi); }
+    char16_t tolower(char16_t inC) const { return do_tolower(inC); }
+    const char16_t* tolower(char16_t* inLo, const char16_t* inHi) const { return do_tolower(inLo, inHi); }
+    char16_t widen(char inC) const { return do_widen(inC); }
+    const char* widen(const char* inLo, const char* inHi, char16_t* outDest) const { return do_widen(inLo, inHi, outDest); }
+    char narrow(char16_t inC, char inDefault) const { return do_narrow(inC, inDefault); }
+    const char16_t* narrow(const char16_t* inLo, const char16_t* inHi, char inDefault, char* outDest) const {
+        return do_narrow(inLo, inHi, inDefault, outDest);
+    }
+
+protected:
+    ~ctype() override;
+    virtual bool do_is(mask inMask, char16_t inC) const;
+    virtual const char16_t* do_is(const char16_t* inLo, const char16_t* inHi, mask* outVec) const;
+    virtual const char16_t* do_scan_is(mask inMask, const char16_t* inLo, const char16_t* inHi) const;
+    virtual const char16_t* do_scan_not(mask inMask, const char16_t* inLo, const char16_t* inHi) const;
+    virtual char16_t do_toupper(char16_t inC) const;
+    virtual const char16_t* do_toupper(char16_t* inLo, const char16_t* inHi) const;
+    virtual char16_t do_tolower(char16_t inC) const;
+    virtual const char16_t* do_tolower(char16_t* inLo, const char16_t* inHi) const;
+    virtual char16_t do_widen(char inC) const;
+    virtual const char* do_widen(const char* inLo, const char* inHi, char16_t* outDest) const;
+    virtual char do_narrow(char16_t inC, char inDefault) const;
+    virtual const char16_t* do_narrow(const char16_t* inLo, const char16_t* inHi, char inDefault, char* outDest) const;
+};
+}  // namespace std
 
 namespace kivcore {
 

@@ -1,6 +1,6 @@
 // kivcore::threads::RecursiveMutex: recursive exclusion with a caller name for diagnostics.
 //
-//   constinit static kivcore::threads::RecursiveMutex sLock;
+//   static kivcore::threads::RecursiveMutex sLock;
 //   sLock.Lock("app::Function"); ... sLock.Unlock();
 #pragma once
 
@@ -10,7 +10,7 @@ namespace kivcore::threads {
 
 class RecursiveMutex {
 public:
-    constexpr RecursiveMutex() noexcept = default;
+    RecursiveMutex() = default;
     RecursiveMutex(const RecursiveMutex&) = delete;
     RecursiveMutex& operator=(const RecursiveMutex&) = delete;
 
