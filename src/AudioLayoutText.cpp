@@ -88,7 +88,8 @@ struct Builder {
     }
     bool Add(AudioChannelLabel inLabel) noexcept {
         if (mResult.mLabelCount == kAudioLayoutMaxLabelledChannels) return false;
-        mResult.mLabels[mResult.mLabelCount++] = inLabel;
+        // Every label's value is 0 or 100 to 142 (the label table checks it).
+        mResult.mLabelValues[mResult.mLabelCount++] = static_cast<std::uint8_t>(inLabel);
         return true;
     }
 };
@@ -315,7 +316,7 @@ AudioLayoutParseResult ParseFFmpegChannelLayout(std::string_view inText) noexcep
     if (!ParsePlain(builder, plain, plainOffset)) return result;
     // What follows the ambisonic components holds no further component.
     for (std::uint32_t i = 0; components != 0 && i < builder.mResult.mLabelCount; ++i) {
-        const AudioChannelLabel label = builder.mResult.mLabels[i];
+        const AudioChannelLabel label = builder.mResult.GetListedLabel(i);
         if (label >= kAudioChannelLabel_AmbisonicsW && label <= kAudioChannelLabel_AmbisonicsZ) {
             builder.Fail(kAudioLayoutError_Syntax, plainOffset, plain.size());
             return result;
@@ -491,7 +492,7 @@ std::string FFmpegChannelLayoutDescription(const AudioLayoutParseResult& inResul
     ids.reserve(inResult.mLabelCount + inResult.mUnspecifiedCount);
     for (std::uint32_t i = 0; i < inResult.mUnspecifiedCount; ++i) ids.push_back(kFFmpegChannelUnknown);
     for (std::uint32_t i = 0; i < inResult.mLabelCount; ++i) {
-        const AudioChannelLabelCounterparts* row = FindAudioChannelLabelCounterparts(inResult.mLabels[i]);
+        const AudioChannelLabelCounterparts* row = FindAudioChannelLabelCounterparts(inResult.GetListedLabel(i));
         if (row == nullptr || row->mFFmpegChannel < 0) return {};
         ids.push_back(row->mFFmpegChannel);
     }

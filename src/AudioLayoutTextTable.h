@@ -186,6 +186,8 @@ consteval bool CounterpartsAreWellFormed() {
     return true;
 }
 static_assert(CounterpartsAreWellFormed());
+// A parse result keeps labels as bytes.
+static_assert(kAudioChannelLabelTable[kAudioChannelLabelCount - 1].mLabel <= 255);
 
 consteval bool NamedLayoutsAreWellFormed() {
     constexpr auto labelOfBit = BuildLabelOfFFmpegBit();

@@ -91,8 +91,9 @@ enum AudioLayoutError : std::int32_t {
 inline constexpr std::size_t kAudioLayoutMaxLabelledChannels = 64;
 
 // What ParseFFmpegChannelLayout found. The layout is, in order: (mAmbisonicOrder + 1)² ambisonic channels
-// when mAmbisonicOrder ≥ 0, then mLabelCount labelled channels (mLabels), or, when mUnspecifiedCount is
-// not 0, that many discrete channels. Trivially copyable; nothing is allocated.
+// when mAmbisonicOrder ≥ 0, then mLabelCount labelled channels (mLabelValues, each a label's value, which
+// all fit in a byte), or, when mUnspecifiedCount is not 0, that many discrete channels. Trivially
+// copyable and small (under 100 bytes); nothing is allocated.
 struct AudioLayoutParseResult {
     AudioLayoutError mError = kAudioLayoutError_None;
     std::uint32_t mOffset = 0;   // the offending text, in bytes
@@ -101,9 +102,15 @@ struct AudioLayoutParseResult {
     std::uint32_t mChannelCount = 0;      // every channel; 0 on an error
     std::uint32_t mUnspecifiedCount = 0;  // "N channels", "NC": discrete channels after the ambisonic ones
     std::uint32_t mLabelCount = 0;
-    std::array<AudioChannelLabel, kAudioLayoutMaxLabelledChannels> mLabels{};
+    std::array<std::uint8_t, kAudioLayoutMaxLabelledChannels> mLabelValues{};
 
     explicit constexpr operator bool() const noexcept { return mError == kAudioLayoutError_None; }
+    // The label of labelled channel inIndex (below mLabelCount), discrete beyond.
+    constexpr AudioChannelLabel GetListedLabel(std::uint32_t inIndex) const noexcept {
+        return inIndex < mLabelCount && inIndex < kAudioLayoutMaxLabelledChannels
+                   ? static_cast<AudioChannelLabel>(mLabelValues[inIndex])
+                   : kAudioChannelLabel_Discrete;
+    }
     // The label of channel inIndex: W Y Z X for ACN 0 to 3, discrete for other ambisonic and unspecified
     // channels and for an index out of range.
     constexpr AudioChannelLabel GetLabel(std::uint32_t inIndex) const noexcept;
@@ -194,7 +201,7 @@ constexpr AudioChannelLabel AudioLayoutParseResult::GetLabel(std::uint32_t inInd
         index -= components;
     }
     if (mUnspecifiedCount != 0 || index >= mLabelCount) return kAudioChannelLabel_Discrete;
-    return mLabels[static_cast<std::size_t>(index)];
+    return GetListedLabel(static_cast<std::uint32_t>(index));
 }
 
 }  // namespace kivmediatypes
