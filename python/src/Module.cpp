@@ -371,6 +371,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     BindTimecode(m);
     BindVideo(m);
     BindAudio(m);
+    BindAudioLayoutText(m);
     BindDescriptions(m);
 
     Def(m, "Initialize", &kivmediatypes::Initialize,
