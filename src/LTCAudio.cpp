@@ -8,21 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace kivmediatypes {
 namespace {
 
 constexpr std::uint32_t kMinSampleRate = 8000;
 constexpr std::uint32_t kMaxSampleRate = 192000;
-
-constexpr std::uint64_t Gcd(std::uint64_t a, std::uint64_t b) noexcept {
-    while (b != 0) {
-        const std::uint64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
 
 // The settings both directions share: a sample rate in range and a format of at most 30 labels a second
 // whose frame lasts at most a second and holds at least 160 samples... of half bits of one sample or more.
@@ -97,7 +89,7 @@ LTCEncoder::LTCEncoder(const LTCAudioSettings& inSettings) noexcept {
     const std::uint64_t num = static_cast<std::uint64_t>(inSettings.mSampleRate) *
                               static_cast<std::uint64_t>(inSettings.mFormat.mRate.GetTicksPerFrame());
     const std::uint64_t den = 160 * static_cast<std::uint64_t>(kTicksPerSecond);
-    const std::uint64_t g = Gcd(num, den);
+    const std::uint64_t g = std::gcd(num, den);
     mNum = num / g;
     mDen = den / g;
     // A linear ramp rises from 10 to 90 % in 0.8 of its length. Each edge's ramp, widened by a sample,
