@@ -72,17 +72,17 @@ void BindAudioLayoutText(py::module_& m) {
           "The layout as av_channel_layout_describe writes it (\"5.1\", \"2 channels (FR+FL)\"); \"\" when a "
           "label has no FFmpeg channel. immersive_names writes 5.1.2, 7.1.4, … as newer FFmpeg does.");
     m.def("channel_layout_to_wave_mask",
-          [](const Layout& inLayout) -> py::object {
+          [](const Layout& inLayout) -> Returns<"int | None"> {
               std::uint32_t mask = 0;
-              if (!ChannelLayoutToWaveMask(inLayout.value, mask)) return py::none();
-              return py::int_(mask);
+              if (!ChannelLayoutToWaveMask(inLayout.value, mask)) return {py::none()};
+              return {py::int_(mask)};
           },
           py::arg("layout"), "The WAVEFORMATEXTENSIBLE channel mask, or None when the channels are not in mask order.");
     m.def("wave_mask_to_channel_layout",
-          [](Int<std::uint32_t> inMask, Int<std::uint32_t> inCount) -> py::object {
+          [](Int<std::uint32_t> inMask, Int<std::uint32_t> inCount) -> Returns<"Layout | None"> {
               AudioChannelLayout layout;
-              if (!WaveMaskToChannelLayout(inMask, inCount, layout)) return py::none();
-              return ToTuple(layout);
+              if (!WaveMaskToChannelLayout(inMask, inCount, layout)) return {py::none()};
+              return {ToTuple(layout)};
           },
           py::arg("mask"), py::arg("channel_count"),
           "The mask's channels in bit order, then discrete channels up to channel_count; None for bits above 17.");
@@ -114,10 +114,10 @@ void BindAudioLayoutText(py::module_& m) {
           },
           "Every named order and bed (5.1-film, 7.1.4-dolby, 4+7+0, …) with its labels.");
     m.def("find_audio_layout_by_name",
-          [](const UTF8Text& inName) -> py::object {
+          [](const UTF8Text& inName) -> Returns<"Layout | None"> {
               AudioChannelLayout layout;
-              if (!FindAudioLayoutByName(inName.value, layout)) return py::none();
-              return ToTuple(layout);
+              if (!FindAudioLayoutByName(inName.value, layout)) return {py::none()};
+              return {ToTuple(layout)};
           },
           py::arg("name"), "The layout of a named order or bed (any case), or None.");
     m.def("bs2051_system_of_layout", [](const Layout& inLayout) { return Str(BS2051SystemOfLayout(inLayout.value)); },
@@ -149,14 +149,14 @@ void BindAudioLayoutText(py::module_& m) {
     m.attr("AMBISONIC_NORMALIZATION_FUMA") = static_cast<int>(kAmbisonicNormalization_FuMa);
     m.def("compute_ambisonic_conversion_matrix",
           [](Int<std::int32_t> inOrder, Int<std::int32_t> inFromOrdering, Int<std::int32_t> inFromNormalization,
-             Int<std::int32_t> inToOrdering, Int<std::int32_t> inToNormalization) -> py::object {
+             Int<std::int32_t> inToOrdering, Int<std::int32_t> inToNormalization) -> Returns<"list[list[float]] | None"> {
               ChannelConversionMatrix matrix;
               const AmbisonicFormat from = {static_cast<AmbisonicOrdering>(inFromOrdering.value),
                                             static_cast<AmbisonicNormalization>(inFromNormalization.value)};
               const AmbisonicFormat to = {static_cast<AmbisonicOrdering>(inToOrdering.value),
                                           static_cast<AmbisonicNormalization>(inToNormalization.value)};
-              if (!ComputeAmbisonicConversionMatrix(inOrder, from, to, matrix)) return py::none();
-              return Rows(matrix);
+              if (!ComputeAmbisonicConversionMatrix(inOrder, from, to, matrix)) return {py::none()};
+              return {Rows(matrix)};
           },
           py::arg("order"), py::arg("from_ordering"), py::arg("from_normalization"), py::arg("to_ordering"),
           py::arg("to_normalization"),
