@@ -29,6 +29,13 @@ using namespace kivmediatypes;
 using audio_test::Layout;
 using audio_test::Text;
 
+// A named order's labels as a layout (one description per label).
+AudioChannelLayout LayoutOf(const AudioLayoutName& inName) {
+    AudioChannelLayout layout;
+    for (std::size_t i = 0; i < inName.mChannelCount; ++i) layout.push_back(AudioChannelDescription{inName.mLabels[i]});
+    return layout;
+}
+
 std::string Labels(const AudioLayoutParseResult& inResult) { return Text(AudioLayoutParseResultToLayout(inResult)); }
 
 TEST(AudioLayoutText, ReadsEachFormIntoLabels) {
@@ -229,10 +236,10 @@ TEST(AudioLayoutNames, NamedOrdersAndBedsRemapThroughTheExistingRemap) {
         EXPECT_EQ(Labels(ParseFFmpegChannelLayout(bed)), Text(layout)) << bed;
     }
     for (const AudioLayoutName& a : AudioLayoutNames()) {
-        const AudioChannelLayout from(a.mLabels, a.mLabels + a.mChannelCount);
+        const AudioChannelLayout from = LayoutOf(a);
         EXPECT_FALSE(a.mDescription.empty());
         for (const AudioLayoutName& b : AudioLayoutNames()) {
-            const AudioChannelLayout to(b.mLabels, b.mLabels + b.mChannelCount);
+            const AudioChannelLayout to = LayoutOf(b);
             ChannelIndexList map;
             EXPECT_EQ(RemapChannelOrdering(from, to, map), ContainsSameChannelsIgnoreOrder(from, to)) << a.mName << " " << b.mName;
         }
@@ -245,8 +252,8 @@ TEST(AudioLayoutNamesGStreamer, ReorderMapsEqualGStreamers) {
     int compared = 0;
     for (const AudioLayoutName& a : AudioLayoutNames()) {
         for (const AudioLayoutName& b : AudioLayoutNames()) {
-            const AudioChannelLayout from(a.mLabels, a.mLabels + a.mChannelCount);
-            const AudioChannelLayout to(b.mLabels, b.mLabels + b.mChannelCount);
+            const AudioChannelLayout from = LayoutOf(a);
+            const AudioChannelLayout to = LayoutOf(b);
             if (!ContainsSameChannelsIgnoreOrder(from, to)) continue;
             std::vector<GstAudioChannelPosition> fromPositions, toPositions;
             bool positioned = true;
