@@ -3,6 +3,7 @@
 
 #include "DescriptionKeyTable.h"
 #include "DescriptionText.h"
+#include "EnumNames.h"
 
 #include <kivcore/Strings.h>
 
@@ -246,16 +247,18 @@ std::string VideoFrameSizeDescriptionUTF8(kivcore::geom::RectT<int> inRect, Pixe
 
 namespace {
 
-constexpr auto kParseErrorKeys =
-    detail::DescriptionKeysByValue<kFrameRateParseError_TrailingText + 1>(detail::KeyUse::kFrameRateParseError, 0);
+constexpr std::array kParseErrorNames = {
+    KIVMT_ENUMERATOR(kFrameRateParseError_None),       KIVMT_ENUMERATOR(kFrameRateParseError_Empty),
+    KIVMT_ENUMERATOR(kFrameRateParseError_NotANumber), KIVMT_ENUMERATOR(kFrameRateParseError_UnknownName),
+    KIVMT_ENUMERATOR(kFrameRateParseError_Zero),       KIVMT_ENUMERATOR(kFrameRateParseError_Negative),
+    KIVMT_ENUMERATOR(kFrameRateParseError_ZeroDenominator), KIVMT_ENUMERATOR(kFrameRateParseError_NotExact),
+    KIVMT_ENUMERATOR(kFrameRateParseError_OutOfRange), KIVMT_ENUMERATOR(kFrameRateParseError_TrailingText),
+};
+static_assert(detail::NamesInCodeOrder(kParseErrorNames, "kFrameRateParseError_", kFrameRateParseError_TrailingText));
 
-consteval bool EveryParseErrorHasAMessage() {
-    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
-        if (!detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, e)) return false;
-    }
-    return !detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, kFrameRateParseError_None);
-}
-static_assert(EveryParseErrorHasAMessage());
+constexpr auto kParseErrorKeys = detail::DescriptionKeysByValue<kParseErrorNames.size()>(detail::KeyUse::kFrameRateParseError, 0);
+static_assert(detail::KeysFollowTheNames(kParseErrorNames, kParseErrorKeys, "kFrameRateParseError_", "/FrameRateParseError/"),
+              "a rate parse error has no message, or its key is not its name");
 
 }  // namespace
 
@@ -266,6 +269,10 @@ kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError) {
 
 std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
     return detail::ToUTF8(FrameRateParseErrorMessage(inError));
+}
+
+std::string_view FrameRateParseErrorName(FrameRateParseError inError) noexcept {
+    return detail::NameOfCode(kParseErrorNames, inError);
 }
 
 // ---- The key catalogue ----------------------------------------------------------------------------

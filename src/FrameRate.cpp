@@ -131,9 +131,10 @@ constexpr bool MatchesName(std::basic_string_view<Char> inText, std::size_t inAt
 }
 
 constexpr FrameRateParseResult Refuse(FrameRateParseError inError, std::size_t inOffset, std::size_t inLength) {
-    return FrameRateParseResult{FrameRate(), inError, inOffset, inLength};
+    return FrameRateParseResult{{inError, inOffset, inLength}, FrameRate()};
 }
-constexpr FrameRateParseResult Accept(FrameRate inRate) { return FrameRateParseResult{inRate, kFrameRateParseError_None, 0, 0}; }
+constexpr FrameRateParseResult Accept(FrameRate inRate) { return FrameRateParseResult{{kFrameRateParseError_None, 0, 0}, inRate}; }
+
 
 // A run of digits from ioAt on; overflow past 64 bits is flagged, not wrapped.
 struct Digits {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <kivmediatypes/Export.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/detail/Arithmetic.h>
 
 #include <kivcore/Streams.h>
@@ -163,16 +164,11 @@ enum FrameRateParseError : std::int32_t {
     kFrameRateParseError_TrailingText,     // text after a rate ("25x", "25 fps!")
 };
 
-// The outcome of ParseFrameRate: the rate, or the error and the offending text (mOffset and mLength
-// in the caller's code units; inside the text, or 0 and 0 for empty text). On error mRate is
-// FrameRate() (0 ticks, no rate).
-struct FrameRateParseResult {
+// The outcome of ParseFrameRate: the rate, or the error and the offending text (mError, mOffset and
+// mLength of ParseOutcome, in the caller's code units; inside the text, or 0 and 0 for empty text). On
+// error mRate is FrameRate() (0 ticks, no rate).
+struct FrameRateParseResult : ParseOutcome<FrameRateParseError> {
     FrameRate mRate{};
-    FrameRateParseError mError = kFrameRateParseError_None;
-    std::size_t mOffset = 0;
-    std::size_t mLength = 0;
-
-    constexpr explicit operator bool() const noexcept { return mError == kFrameRateParseError_None; }
 };
 
 // ParseFrameRate("29.97")       -> kFrameRate_VideoNTSC
@@ -185,6 +181,10 @@ KIVMT_API FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexce
 // kFrameRateParseError_None and values outside the enumeration. The keys are in AllLocalizationKeys().
 KIVMT_API kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError);
 KIVMT_API std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError);
+
+// The name of an error code, as the enumerator is spelt ("kFrameRateParseError_NotExact"), for logs
+// and tests; an empty view for values outside the enumeration. Constant data of the library.
+KIVMT_API std::string_view FrameRateParseErrorName(FrameRateParseError inError) noexcept;
 
 // A name people type for a rate. Names are lower-case ASCII; the parser matches them in any case.
 struct FrameRateName {

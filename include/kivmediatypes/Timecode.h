@@ -43,6 +43,7 @@
 
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
 
@@ -401,19 +402,16 @@ enum TimecodeError : std::int32_t {
 };
 
 // What ParseTimecode found: the time and its frame number, or the error and the offending text's
-// offset and length in the caller's code units (the whole field of a field out of range; length 0 at
-// the end of the text for too few fields). Trivially copyable; nothing is allocated.
-struct TimecodeParseResult {
+// offset and length in the caller's code units (mError, mOffset and mLength of ParseOutcome: the whole
+// field of a field out of range; length 0 at the end of the text for too few fields). Trivially
+// copyable; nothing is allocated.
+struct TimecodeParseResult : ParseOutcome<TimecodeError> {
     TickTime mTime = kTime_Invalid;   // kTime_Invalid on an error
     std::int64_t mFrame = 0;          // the frame of mTime at the caller's rate (or the format's); 0 on an error
-    TimecodeError mError = kTimecodeError_None;
-    std::uint32_t mOffset = 0;
-    std::uint32_t mLength = 0;
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
     char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
                                       // parser reads for it ("00;01;00;02" for "00:01:00;00"), zero-terminated;
                                       // long enough for the longest label of every usable format
-    explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
 };
 
 KIVMT_API TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
@@ -438,6 +436,10 @@ KIVMT_API TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFo
 // AllDescriptionKeys().
 KIVMT_API kivcore::UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult);
 KIVMT_API std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult);
+
+// The name of an error code, as the enumerator is spelt ("kTimecodeError_DroppedLabel"), for logs and
+// tests; an empty view for values outside the enumeration. Constant data of the library.
+KIVMT_API std::string_view TimecodeErrorName(TimecodeError inError) noexcept;
 
 // ---------------------------------------------------------------------------------------------------
 // Names users type for modes and formats, owned here so that every tool reads the same words. Each list
