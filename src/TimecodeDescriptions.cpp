@@ -19,10 +19,7 @@ using detail::KeyUse;
 using kivcore::UTF16String;
 
 // The formats with a name of their own beyond the TimeDisplay modes, in the order of their keys.
-constexpr std::array<TimecodeFormat, 7> kDescribedTimecodeFormats = {
-    kTimecodeFormat_100, kTimecodeFormat_11988Drop, kTimecodeFormat_11988NonDrop, kTimecodeFormat_120,
-    kTimecodeFormat_96,  kTimecodeFormat_72,        kTimecodeFormat_47952,
-};
+using detail::kDescribedTimecodeFormats;
 constexpr auto kFormatKeys = detail::DescriptionKeysByValue<kDescribedTimecodeFormats.size()>(KeyUse::kTimecodeFormat, 0);
 constexpr const char* kOtherFormatKey = detail::DescriptionKeyOf(KeyUse::kTimecodeFormat, detail::kTimecodeFormatKey_Other);
 constexpr const char* kOtherDropFormatKey =

@@ -15,6 +15,7 @@
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/detail/Arithmetic.h>
+#include <kivmediatypes/detail/NamedRates.h>
 
 #include <kivcore/Streams.h>
 
@@ -86,37 +87,24 @@ private:
     std::int64_t mTicksPerFrame = 0;
 };
 
-inline constexpr FrameRate kFrameRate_Zero{9223372036854775807};
-inline constexpr FrameRate kFrameRate_Film24{10584000000};
-inline constexpr FrameRate kFrameRate_23976{10594584000};
-inline constexpr FrameRate kFrameRate_Film48{5292000000};
-inline constexpr FrameRate kFrameRate_VideoPAL{10160640000};
-inline constexpr FrameRate kFrameRate_VideoPAL_HD{5080320000};
-inline constexpr FrameRate kFrameRate_VideoNTSC{8475667200};
-inline constexpr FrameRate kFrameRate_VideoNTSC_HD{4237833600};
-inline constexpr FrameRate kFrameRate_Video10{25401600000};
-inline constexpr FrameRate kFrameRate_Video12{21168000000};
-inline constexpr FrameRate kFrameRate_Video12_5{20321280000};
-inline constexpr FrameRate kFrameRate_Video15{16934400000};
-inline constexpr FrameRate kFrameRate_Video30{8467200000};
-inline constexpr FrameRate kFrameRate_Video60{4233600000};
-inline constexpr FrameRate kFrameRate_Video100{2540160000};
-// High frame rates: 47.952 (48000/1001), 72, 96, 119.88 (120000/1001) and 120 fps.
-inline constexpr FrameRate kFrameRate_47952{5297292000};
-inline constexpr FrameRate kFrameRate_Video72{3528000000};
-inline constexpr FrameRate kFrameRate_Video96{2646000000};
-inline constexpr FrameRate kFrameRate_Video11988{2118916800};
-inline constexpr FrameRate kFrameRate_Video120{2116800000};
-inline constexpr FrameRate kFrameRate_Video1000{254016000};
-inline constexpr FrameRate kFrameRate_Audio8000{31752000};
-inline constexpr FrameRate kFrameRate_Audio11025{23040000};
-inline constexpr FrameRate kFrameRate_Audio22050{11520000};
-inline constexpr FrameRate kFrameRate_Audio32000{7938000};
-inline constexpr FrameRate kFrameRate_Audio44100{5760000};
-inline constexpr FrameRate kFrameRate_Audio48000{5292000};
-inline constexpr FrameRate kFrameRate_Audio88200{2880000};
-inline constexpr FrameRate kFrameRate_Audio96000{2646000};
-inline constexpr FrameRate kFrameRate_Audio192000{1323000};
+// The named rates, kFrameRate_Zero to kFrameRate_Audio192000, one per row of detail/NamedRates.h:
+// kFrameRate_Film24 (24 fps), kFrameRate_23976 (24000/1001), kFrameRate_VideoNTSC (30000/1001),
+// kFrameRate_Video11988 (120000/1001), kFrameRate_Audio48000, …
+#define KIVMT_RATE_CONSTANT(inConstant, inTicks, ...) inline constexpr FrameRate kFrameRate_##inConstant{inTicks};
+KIVMT_NAMED_RATES(KIVMT_RATE_CONSTANT, KIVMT_RATE_CONSTANT, KIVMT_RATE_CONSTANT)
+#undef KIVMT_RATE_CONSTANT
+
+namespace detail {
+// A named rate: its constant's name, the rate and its names (space-separated, the short name first).
+struct NamedRateRow {
+    const char* mConstant;
+    FrameRate mRate;
+    std::string_view mNames;
+};
+#define KIVMT_RATE_ROW(inConstant, inTicks, inNames, ...) NamedRateRow{"kFrameRate_" #inConstant, kFrameRate_##inConstant, inNames},
+inline constexpr NamedRateRow kNamedRateRows[] = {KIVMT_NAMED_RATES(KIVMT_RATE_ROW, KIVMT_RATE_ROW, KIVMT_RATE_ROW)};
+#undef KIVMT_RATE_ROW
+}  // namespace detail
 
 // a's frames per second over b's: double(b ticks) ÷ double(a ticks); 0.0 when a's duration is 0.
 constexpr double GetFrameRateRatio(const FrameRate& a, const FrameRate& b) noexcept;
