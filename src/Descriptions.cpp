@@ -285,8 +285,16 @@ constexpr auto kDescriptionKeyStrings = [] {
     return keys;
 }();
 
+constexpr auto kLocalizationKeyStrings = [] {
+    std::array<const char*, detail::kLocalizationKeys.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kLocalizationKeys[i].mKey;
+    return keys;
+}();
+
 }  // namespace
 
 std::span<const char* const> AllDescriptionKeys() noexcept { return kDescriptionKeyStrings; }
+
+std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
 
 }  // namespace kivmediatypes

@@ -51,11 +51,6 @@ consteval bool EveryErrorHasAKey() {
 }
 static_assert(EveryErrorHasAKey());
 
-constexpr auto kLocalizationKeyStrings = [] {
-    std::array<const char*, detail::kLocalizationKeys.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kLocalizationKeys[i].mKey;
-    return keys;
-}();
 
 }  // namespace
 
@@ -91,8 +86,6 @@ UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
     }
     return text;
 }
-
-std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
 
 std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) {
     return detail::ToUTF8(TimecodeErrorMessage(inResult));
