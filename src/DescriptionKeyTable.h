@@ -47,6 +47,7 @@ enum class KeyUse : std::uint8_t {
     kAudioChannelLayout,            // value: the channel count of a template (1 to 8), or kLayoutKey_
     kAudioChannelConfiguration,     // value: kConfigurationKey_
     kFrameRateParseError,           // value: the FrameRateParseError (a message, not a description)
+    kSecondsParseError,             // value: the SecondsParseError (a message)
     kTimecodeFormat,                // value: the position in kDescribedTimecodeFormats, or kTimecodeFormatKey_
     kTimecodeError,                 // value: the TimecodeError
 };
@@ -171,7 +172,7 @@ consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<Descrip
 
 }  // namespace description_keys
 
-// The keys of the faces beside the descriptions (the rate parser's reasons, the timecode formats'
+// The keys of the faces beside the descriptions (the rate and seconds parsers' reasons, the timecode formats'
 // names, the strict timecode parser's reasons). AllDescriptionKeys() lists the descriptions' keys as it always has; AllLocalizationKeys()
 // lists these as well.
 
@@ -186,6 +187,15 @@ inline constexpr auto kRateParseErrorKeys = std::to_array<DescriptionKey>({
     {KeyUse::kFrameRateParseError, kFrameRateParseError_NotExact, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
     {KeyUse::kFrameRateParseError, kFrameRateParseError_OutOfRange, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
     {KeyUse::kFrameRateParseError, kFrameRateParseError_TrailingText, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
+});
+
+// The messages of ParseSeconds, by SecondsParseError.
+inline constexpr auto kSecondsParseErrorKeys = std::to_array<DescriptionKey>({
+    {KeyUse::kSecondsParseError, kSecondsParseError_Empty, "$$$/kivmediatypes/SecondsParseError/Empty=No time given"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_NotANumber, "$$$/kivmediatypes/SecondsParseError/NotANumber=Not a number of seconds: expected a decimal such as 1.5 or -0.04"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_NotExact, "$$$/kivmediatypes/SecondsParseError/NotExact=Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_OutOfRange, "$$$/kivmediatypes/SecondsParseError/OutOfRange=Out of range: the time would lie beyond 9223372036854775807 ticks"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_TrailingText, "$$$/kivmediatypes/SecondsParseError/TrailingText=Unexpected text after the seconds"},
 });
 
 // The names of the timecode formats without a TimeDisplay mode, from the named-rate rows
@@ -257,7 +267,8 @@ inline constexpr auto kTimecodeErrorKeys = std::to_array<DescriptionKey>({
 });
 
 inline constexpr auto kFaceDescriptionKeys = description_keys::Concatenate(
-    kRateParseErrorKeys, description_keys::Concatenate(kTimecodeFormatKeys, kTimecodeErrorKeys));
+    description_keys::Concatenate(kRateParseErrorKeys, kSecondsParseErrorKeys),
+    description_keys::Concatenate(kTimecodeFormatKeys, kTimecodeErrorKeys));
 // clang-format on
 
 inline constexpr std::string_view kDescriptionKeyPrefix = "$$$/kivmediatypes/";
@@ -501,6 +512,7 @@ static_assert(kFixedDescriptionKeys.size() == 67);
 static_assert(LabelRowsAreTheLabelTable(), "a label key differs from the label table");
 static_assert(kDescriptionKeys.size() == 67 + 3 * kAudioChannelLabelCount - 1);
 static_assert(kRateParseErrorKeys.size() == kFrameRateParseError_TrailingText);
+static_assert(kSecondsParseErrorKeys.size() == kSecondsParseError_TrailingText);
 static_assert(kTimecodeErrorKeys.size() == kTimecodeError_NoRate);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");

@@ -275,6 +275,36 @@ std::string_view FrameRateParseErrorName(FrameRateParseError inError) noexcept {
     return detail::NameOfCode(kParseErrorNames, inError);
 }
 
+// ---- Messages of the seconds parser ---------------------------------------------------------------
+
+namespace {
+
+constexpr std::array kSecondsErrorNames = {
+    KIVMT_ENUMERATOR(kSecondsParseError_None),     KIVMT_ENUMERATOR(kSecondsParseError_Empty),
+    KIVMT_ENUMERATOR(kSecondsParseError_NotANumber), KIVMT_ENUMERATOR(kSecondsParseError_NotExact),
+    KIVMT_ENUMERATOR(kSecondsParseError_OutOfRange), KIVMT_ENUMERATOR(kSecondsParseError_TrailingText),
+};
+static_assert(detail::NamesInCodeOrder(kSecondsErrorNames, "kSecondsParseError_", kSecondsParseError_TrailingText));
+
+constexpr auto kSecondsErrorKeys = detail::DescriptionKeysByValue<kSecondsErrorNames.size()>(detail::KeyUse::kSecondsParseError, 0);
+static_assert(detail::KeysFollowTheNames(kSecondsErrorNames, kSecondsErrorKeys, "kSecondsParseError_", "/SecondsParseError/"),
+              "a seconds parse error has no message, or its key is not its name");
+
+}  // namespace
+
+kivcore::UTF16String SecondsParseErrorMessage(SecondsParseError inError) {
+    if (inError <= kSecondsParseError_None || inError > kSecondsParseError_TrailingText) return {};
+    return detail::Localize(kSecondsErrorKeys[static_cast<std::size_t>(inError)]);
+}
+
+std::string SecondsParseErrorMessageUTF8(SecondsParseError inError) {
+    return detail::ToUTF8(SecondsParseErrorMessage(inError));
+}
+
+std::string_view SecondsParseErrorName(SecondsParseError inError) noexcept {
+    return detail::NameOfCode(kSecondsErrorNames, inError);
+}
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 namespace {

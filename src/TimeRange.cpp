@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 namespace kivmediatypes {
@@ -51,7 +52,7 @@ bool ReadSpeed(std::string_view inText, std::int64_t& outNumerator, std::int64_t
         if (point) denominator *= 10;
     }
     if (digits == 0) return false;
-    const std::int64_t g = static_cast<std::int64_t>(detail::Gcd(static_cast<std::uint64_t>(numerator),
+    const std::int64_t g = static_cast<std::int64_t>(std::gcd(static_cast<std::uint64_t>(numerator),
                                                                  static_cast<std::uint64_t>(denominator)));
     outNumerator = negative ? -(numerator / g) : numerator / g;
     outDenominator = denominator / g;

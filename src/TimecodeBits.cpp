@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 namespace kivmediatypes {
@@ -153,16 +154,7 @@ std::int64_t FramesPerDay(const TimecodeFormat& inFormat) noexcept {
     return HMSFToTime(last, inFormat).ToFrame64(inFormat.mRate) + 1;
 }
 
-// A rate's exact frames per second as a reduced fraction.
-constexpr std::int64_t Gcd(std::int64_t a, std::int64_t b) noexcept {
-    while (b != 0) {
-        const std::int64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
+// a / b rounded toward negative infinity.
 constexpr WideInt FloorDiv(WideInt a, WideInt b) noexcept {
     const WideInt q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -532,7 +524,7 @@ ClockTimecode TimecodeFromPTPTime(std::int64_t inTAISeconds, std::uint32_t inNan
     // g = gcd(kTicksPerSecond, 10^9) a frame starts at n × tpf × (10^9 / g) / (kTicksPerSecond / g) ns.
     const std::int64_t tpf = inFormat.mRate.GetTicksPerFrame();
     constexpr std::int64_t kNs = 1000000000;
-    constexpr std::int64_t g = Gcd(kTicksPerSecond, kNs);
+    constexpr std::int64_t g = std::gcd(kTicksPerSecond, kNs);
     const WideInt perFrame = static_cast<WideInt>(tpf) * (kNs / g);  // frame duration × kTicksPerSecond / g, in ns
     constexpr WideInt kScale = kTicksPerSecond / g;
     const auto frameAt = [&](WideInt inNs) { return FloorDiv(inNs * kScale, perFrame); };

@@ -357,6 +357,11 @@ TEST(FrameRateText, EveryErrorCodeHasItsEnumeratorName) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    // The seconds parser's codes, named the same way.
+    EXPECT_EQ(SecondsParseErrorName(ParseSeconds("0.0000001").mError), "kSecondsParseError_NotExact");
+    EXPECT_EQ(SecondsParseErrorName(kSecondsParseError_TrailingText), "kSecondsParseError_TrailingText");
+    EXPECT_TRUE(SecondsParseErrorName(static_cast<SecondsParseError>(kSecondsParseError_TrailingText + 1)).empty());
+    static_assert(std::is_same_v<decltype(SecondsParseResult{}.mOffset), decltype(FrameRateParseResult{}.mOffset)>);
 }
 
 TEST(FrameRateText, MessagesAreLocalizedInBothForms) {

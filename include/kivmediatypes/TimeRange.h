@@ -44,6 +44,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
@@ -287,16 +288,6 @@ namespace wide = kivcore;
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-// The greatest common divisor of two magnitudes (gcd(0, b) = b).
-constexpr std::uint64_t Gcd(std::uint64_t a, std::uint64_t b) noexcept {
-    while (b != 0) {
-        const std::uint64_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
 
 // a ÷ b rounded up; b positive.
 constexpr std::int64_t DivCeil(std::int64_t a, std::int64_t b) noexcept {

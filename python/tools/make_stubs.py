@@ -31,7 +31,8 @@ Rect = tuple[int, int, int, int]
 '''
 
 # Every enumeration of the module, in the order it defines them.
-ENUMS = [name for name, value in vars(ext).items() if inspect.isclass(value) and issubclass(value, enum.IntEnum)]
+ENUMS = [name for name, value in vars(ext).items()
+         if inspect.isclass(value) and issubclass(value, (enum.IntEnum, enum.IntFlag))]
 
 # The named tuples of the module (collections.namedtuple classes): the type of each field.
 NAMED_TUPLE_FIELDS = {
@@ -45,12 +46,18 @@ NAMED_TUPLE_FIELDS = {
     "KnownPixelFormatName": {"name": "str", "four_cc_text": "str", "format": "PixelFormat"},
     "RenderQualityName": {"name": "str", "quality": "RenderQuality"},
     "AudioChannelLabelName": {"abbreviation": "str", "label": "AudioChannelLabel"},
+    "AudioChannelLabelCounterparts": {"label": "AudioChannelLabel", "ffmpeg_channel": "int", "ffmpeg_name": "str",
+                                      "gstreamer_position": "int", "wave_mask_bit": "int", "core_audio_label": "int",
+                                      "bs2051": "str"},
+    "AudioLayoutName": {"name": "str", "description": "str", "bs2051_system": "str", "layout": "Layout"},
 }
 # The attributes of the module's exceptions, beyond those of their base.
 EXCEPTION_ATTRIBUTES = {
     "FrameRateError": {"code": "FrameRateParseError", "offset": "int", "length": "int", "text": "str"},
+    "SecondsError": {"code": "SecondsParseError", "offset": "int", "length": "int", "text": "str"},
     "TimecodeError": {"code": "TimecodeErrorCode", "offset": "int", "length": "int", "text": "str",
                       "limit": "int | None", "label": "str | None"},
+    "AudioLayoutError": {"code": "int", "offset": "int", "length": "int", "text": "str"},
 }
 
 # Results that the bindings build as Python objects, by function (or Class.method) name.
@@ -86,6 +93,15 @@ RESULTS = {
     "TimeTransform.inverse": "TimeTransform | None",
     "TimeTransform.scale": "Fraction",
     "create_identity_channel_conversion_matrix": "list[list[float]]",
+    "parse_ffmpeg_channel_layout": "tuple[Layout, int]",
+    "channel_layout_to_wave_mask": "int | None",
+    "wave_mask_to_channel_layout": "Layout | None",
+    "audio_channel_label_counterpart_table": "tuple[AudioChannelLabelCounterparts, ...]",
+    "audio_layout_names": "tuple[AudioLayoutName, ...]",
+    "find_audio_layout_by_name": "Layout | None",
+    "compute_downmix_matrix": "list[list[float]]",
+    "compute_ambisonic_conversion_matrix": "list[list[float]] | None",
+    "create_ambisonic_channel_layout": "Layout",
     "PixelAspectRatio.get_value": "tuple[int, int]",
     "AudioFormat.channel_layout": "Layout",
     "AudioFormat.get_channel_layout": "Layout",
@@ -236,10 +252,12 @@ def main():
             out.append("")
     for name in ENUMS:
         enumeration = getattr(ext, name)
-        out.append(f"class {name}(enum.IntEnum):")
+        base = "IntFlag" if issubclass(enumeration, enum.IntFlag) else "IntEnum"
+        out.append(f"class {name}(enum.{base}):")
         out.append(f'    """{enumeration.__doc__}"""')
-        for member in enumeration:
-            out.append(f"    {member.name} = {member.value}")
+        # Every name, the short aliases after the constant names.
+        for member_name, member in enumeration.__members__.items():
+            out.append(f"    {member_name} = {member.value}")
         out.append("")
     classes = [v for v in vars(ext).values() if inspect.isclass(v) and not issubclass(v, (enum.Enum, BaseException))
                and not is_named_tuple(v)]
@@ -251,9 +269,11 @@ def main():
             arguments = cls.__text_signature__.strip("()")
             typed = ", ".join(f"{a.split('=')[0]}: int = {a.split('=')[1]}" for a in arguments.split(", "))
             out.append(f"    def __init__(self, {typed}) -> None: ...")
+        if "__bool__" in vars(cls):
+            out.append("    def __bool__(self) -> bool: ...")
         for attribute, value in cls.__dict__.items():
             if attribute in ("__doc__", "__module__", "__dict__", "__weakref__", "__getstate__", "__setstate__",
-                             "__new__", "__reduce__"):
+                             "__new__", "__reduce__", "__bool__"):
                 continue
             owner = f"{cls.__name__}.{attribute}"
             if value is None and attribute == "__hash__":

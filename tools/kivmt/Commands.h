@@ -55,6 +55,12 @@ int RunMix(const Args& inArgs);
 int RunRemap(const Args& inArgs);
 // kivmt mix --help, with the library's label abbreviations.
 const char* MixUsage();
+// Layouts in other tools' words, and the broadcast downmix.
+int RunLayout(const Args& inArgs);
+int RunDownmix(const Args& inArgs);
+// kivmt layout --help, with the library's named orders; kivmt downmix --help.
+const char* LayoutUsage();
+const char* DownmixUsage();
 // Descriptions and their keys.
 int RunDescribe(const Args& inArgs);
 int RunKeys(const Args& inArgs);
