@@ -23,6 +23,7 @@
 #include <kivmediatypes/PixelAspectRatio.h>
 #include <kivmediatypes/PixelFormat.h>
 #include <kivmediatypes/Timecode.h>
+#include <kivmediatypes/detail/NamedRates.h>
 
 #include <array>
 #include <cstddef>
@@ -158,37 +159,97 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
 
 });
 
+namespace description_keys {
+
+template <std::size_t N, std::size_t M>
+consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<DescriptionKey, N>& inFirst,
+                                                        const std::array<DescriptionKey, M>& inSecond) {
+    std::array<DescriptionKey, N + M> all{};
+    for (std::size_t i = 0; i < N; ++i) all[i] = inFirst[i];
+    for (std::size_t i = 0; i < M; ++i) all[N + i] = inSecond[i];
+    return all;
+}
+
+}  // namespace description_keys
+
 // The keys of the faces beside the descriptions (the rate and seconds parsers' reasons, the timecode formats'
 // names, the strict timecode parser's reasons). AllDescriptionKeys() lists the descriptions' keys as it always has; AllLocalizationKeys()
 // lists these as well.
-inline constexpr auto kFaceDescriptionKeys = std::to_array<DescriptionKey>({
-    // The messages of ParseFrameRate, by FrameRateParseError.
-    {KeyUse::kFrameRateParseError, 1, "$$$/kivmediatypes/FrameRateParseError/Empty=No rate given"},
-    {KeyUse::kFrameRateParseError, 2, "$$$/kivmediatypes/FrameRateParseError/NotANumber=Not a rate: expected frames per second (25, 29.97), a ratio (30000/1001), a name (ntsc) or ticks:<ticks per frame>"},
-    {KeyUse::kFrameRateParseError, 3, "$$$/kivmediatypes/FrameRateParseError/UnknownName=Unknown rate name"},
-    {KeyUse::kFrameRateParseError, 4, "$$$/kivmediatypes/FrameRateParseError/Zero=The rate is zero: ticks per frame must be positive"},
-    {KeyUse::kFrameRateParseError, 5, "$$$/kivmediatypes/FrameRateParseError/Negative=The rate is negative: ticks per frame must be positive"},
-    {KeyUse::kFrameRateParseError, 6, "$$$/kivmediatypes/FrameRateParseError/ZeroDenominator=The ratio's denominator is zero"},
-    {KeyUse::kFrameRateParseError, 7, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
-    {KeyUse::kFrameRateParseError, 8, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
-    {KeyUse::kFrameRateParseError, 9, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
-    // The messages of ParseSeconds, by SecondsParseError.
-    {KeyUse::kSecondsParseError, 1, "$$$/kivmediatypes/SecondsParseError/Empty=No time given"},
-    {KeyUse::kSecondsParseError, 2, "$$$/kivmediatypes/SecondsParseError/NotANumber=Not a number of seconds: expected a decimal such as 1.5 or -0.04"},
-    {KeyUse::kSecondsParseError, 3, "$$$/kivmediatypes/SecondsParseError/NotExact=Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)"},
-    {KeyUse::kSecondsParseError, 4, "$$$/kivmediatypes/SecondsParseError/OutOfRange=Out of range: the time would lie beyond 9223372036854775807 ticks"},
-    {KeyUse::kSecondsParseError, 5, "$$$/kivmediatypes/SecondsParseError/TrailingText=Unexpected text after the seconds"},
 
-    {KeyUse::kTimecodeFormat, 0, "$$$/kivmediatypes/TimecodeFormat/100=100 fps Timecode"},
-    {KeyUse::kTimecodeFormat, 1, "$$$/kivmediatypes/TimecodeFormat/11988DF=119.88 fps Drop-Frame Timecode"},
-    {KeyUse::kTimecodeFormat, 2, "$$$/kivmediatypes/TimecodeFormat/11988NDF=119.88 fps Non-Drop-Frame Timecode"},
-    {KeyUse::kTimecodeFormat, 3, "$$$/kivmediatypes/TimecodeFormat/120=120 fps Timecode"},
-    {KeyUse::kTimecodeFormat, 4, "$$$/kivmediatypes/TimecodeFormat/96=96 fps Timecode"},
-    {KeyUse::kTimecodeFormat, 5, "$$$/kivmediatypes/TimecodeFormat/72=72 fps Timecode"},
-    {KeyUse::kTimecodeFormat, 6, "$$$/kivmediatypes/TimecodeFormat/47952=47.952 fps Timecode"},
-    {KeyUse::kTimecodeFormat, kTimecodeFormatKey_Other,     "$$$/kivmediatypes/TimecodeFormat/Other=@0 fps Timecode"},
-    {KeyUse::kTimecodeFormat, kTimecodeFormatKey_OtherDrop, "$$$/kivmediatypes/TimecodeFormat/OtherDF=@0 fps Drop-Frame Timecode"},
+// The messages of ParseFrameRate, by FrameRateParseError.
+inline constexpr auto kRateParseErrorKeys = std::to_array<DescriptionKey>({
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_Empty, "$$$/kivmediatypes/FrameRateParseError/Empty=No rate given"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_NotANumber, "$$$/kivmediatypes/FrameRateParseError/NotANumber=Not a rate: expected frames per second (25, 29.97), a ratio (30000/1001), a name (ntsc) or ticks:<ticks per frame>"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_UnknownName, "$$$/kivmediatypes/FrameRateParseError/UnknownName=Unknown rate name"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_Zero, "$$$/kivmediatypes/FrameRateParseError/Zero=The rate is zero: ticks per frame must be positive"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_Negative, "$$$/kivmediatypes/FrameRateParseError/Negative=The rate is negative: ticks per frame must be positive"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_ZeroDenominator, "$$$/kivmediatypes/FrameRateParseError/ZeroDenominator=The ratio's denominator is zero"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_NotExact, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_OutOfRange, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
+    {KeyUse::kFrameRateParseError, kFrameRateParseError_TrailingText, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
+});
 
+// The messages of ParseSeconds, by SecondsParseError.
+inline constexpr auto kSecondsParseErrorKeys = std::to_array<DescriptionKey>({
+    {KeyUse::kSecondsParseError, kSecondsParseError_Empty, "$$$/kivmediatypes/SecondsParseError/Empty=No time given"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_NotANumber, "$$$/kivmediatypes/SecondsParseError/NotANumber=Not a number of seconds: expected a decimal such as 1.5 or -0.04"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_NotExact, "$$$/kivmediatypes/SecondsParseError/NotExact=Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_OutOfRange, "$$$/kivmediatypes/SecondsParseError/OutOfRange=Out of range: the time would lie beyond 9223372036854775807 ticks"},
+    {KeyUse::kSecondsParseError, kSecondsParseError_TrailingText, "$$$/kivmediatypes/SecondsParseError/TrailingText=Unexpected text after the seconds"},
+});
+
+// The names of the timecode formats without a TimeDisplay mode, from the named-rate rows
+// (detail/NamedRates.h): kDescribedTimecodeFormats lists them in row order, and the value of a key is
+// its format's position there.
+struct FormatKeyCandidate {
+    TimecodeFormat mFormat;
+    const char* mKey;  // "$$$/kivmediatypes/TimecodeFormat/" alone for a format without a key of its own
+};
+#define KIVMT_FORMAT_KEY_NONE(...)
+#define KIVMT_FORMAT_KEY(inConstant, inTicks, inNames, inFormat, inLabels, inFormatNames, inKey) \
+    FormatKeyCandidate{kTimecodeFormat_##inFormat, "$$$/kivmediatypes/TimecodeFormat/" inKey},
+#define KIVMT_FORMAT_KEYS_DROP(inConstant, inTicks, inNames, inFormat, inLabels, inDropped, inDropNames, inNonDropNames, \
+                               inDropKey, inNonDropKey)                                                               \
+    FormatKeyCandidate{kTimecodeFormat_##inFormat##Drop, "$$$/kivmediatypes/TimecodeFormat/" inDropKey},               \
+    FormatKeyCandidate{kTimecodeFormat_##inFormat##NonDrop, "$$$/kivmediatypes/TimecodeFormat/" inNonDropKey},
+inline constexpr FormatKeyCandidate kFormatKeyCandidates[] = {
+    KIVMT_NAMED_RATES(KIVMT_FORMAT_KEY_NONE, KIVMT_FORMAT_KEY, KIVMT_FORMAT_KEYS_DROP)};
+#undef KIVMT_FORMAT_KEY_NONE
+#undef KIVMT_FORMAT_KEY
+#undef KIVMT_FORMAT_KEYS_DROP
+
+constexpr bool HasOwnKey(const FormatKeyCandidate& inCandidate) {
+    return std::string_view(inCandidate.mKey) != "$$$/kivmediatypes/TimecodeFormat/";
+}
+consteval std::size_t DescribedFormatCount() {
+    std::size_t count = 0;
+    for (const FormatKeyCandidate& candidate : kFormatKeyCandidates) count += HasOwnKey(candidate) ? 1u : 0u;
+    return count;
+}
+inline constexpr auto kDescribedTimecodeFormats = [] {
+    std::array<TimecodeFormat, DescribedFormatCount()> formats{};
+    std::size_t count = 0;
+    for (const FormatKeyCandidate& candidate : kFormatKeyCandidates) {
+        if (HasOwnKey(candidate)) formats[count++] = candidate.mFormat;
+    }
+    return formats;
+}();
+inline constexpr auto kTimecodeFormatKeys = [] {
+    std::array<DescriptionKey, DescribedFormatCount() + 2> keys{};
+    std::int32_t count = 0;
+    for (const FormatKeyCandidate& candidate : kFormatKeyCandidates) {
+        if (HasOwnKey(candidate)) {
+            keys[static_cast<std::size_t>(count)] = {KeyUse::kTimecodeFormat, count, candidate.mKey};
+            ++count;
+        }
+    }
+    keys[static_cast<std::size_t>(count++)] = {KeyUse::kTimecodeFormat, kTimecodeFormatKey_Other,     "$$$/kivmediatypes/TimecodeFormat/Other=@0 fps Timecode"};
+    keys[static_cast<std::size_t>(count++)] = {KeyUse::kTimecodeFormat, kTimecodeFormatKey_OtherDrop, "$$$/kivmediatypes/TimecodeFormat/OtherDF=@0 fps Drop-Frame Timecode"};
+    return keys;
+}();
+
+// The messages of ParseTimecode, by TimecodeError.
+inline constexpr auto kTimecodeErrorKeys = std::to_array<DescriptionKey>({
     {KeyUse::kTimecodeError, kTimecodeError_Empty,             "$$$/kivmediatypes/TimecodeError/Empty=The timecode is empty"},
     {KeyUse::kTimecodeError, kTimecodeError_Character,         "$$$/kivmediatypes/TimecodeError/Character=This character cannot appear in the timecode"},
     {KeyUse::kTimecodeError, kTimecodeError_TooManyFields,     "$$$/kivmediatypes/TimecodeError/TooManyFields=The timecode has too many fields"},
@@ -204,6 +265,10 @@ inline constexpr auto kFaceDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kTimecodeError, kTimecodeError_TimeOutOfRange,    "$$$/kivmediatypes/TimecodeError/TimeOutOfRange=The time lies beyond the range of times"},
     {KeyUse::kTimecodeError, kTimecodeError_NoRate,            "$$$/kivmediatypes/TimecodeError/NoRate=The display mode has no usable frame rate"},
 });
+
+inline constexpr auto kFaceDescriptionKeys = description_keys::Concatenate(
+    description_keys::Concatenate(kRateParseErrorKeys, kSecondsParseErrorKeys),
+    description_keys::Concatenate(kTimecodeFormatKeys, kTimecodeErrorKeys));
 // clang-format on
 
 inline constexpr std::string_view kDescriptionKeyPrefix = "$$$/kivmediatypes/";
@@ -331,18 +396,6 @@ inline constexpr auto kLabelDescriptionKeys = std::to_array<DescriptionKey>({
 });
 // clang-format on
 
-namespace description_keys {
-
-template <std::size_t N, std::size_t M>
-consteval std::array<DescriptionKey, N + M> Concatenate(const std::array<DescriptionKey, N>& inFirst,
-                                                        const std::array<DescriptionKey, M>& inSecond) {
-    std::array<DescriptionKey, N + M> all{};
-    for (std::size_t i = 0; i < N; ++i) all[i] = inFirst[i];
-    for (std::size_t i = 0; i < M; ++i) all[N + i] = inSecond[i];
-    return all;
-}
-
-}  // namespace description_keys
 
 // Every key of the library: the fixed rows, then names, mnemonic names and abbreviations of the labels.
 inline constexpr auto kDescriptionKeys = description_keys::Concatenate(kFixedDescriptionKeys, kLabelDescriptionKeys);
@@ -458,7 +511,9 @@ consteval bool LabelRowsAreTheLabelTable() {
 static_assert(kFixedDescriptionKeys.size() == 67);
 static_assert(LabelRowsAreTheLabelTable(), "a label key differs from the label table");
 static_assert(kDescriptionKeys.size() == 67 + 3 * kAudioChannelLabelCount - 1);
-static_assert(kFaceDescriptionKeys.size() == 9 + 5 + 9 + 14);
+static_assert(kRateParseErrorKeys.size() == kFrameRateParseError_TrailingText);
+static_assert(kSecondsParseErrorKeys.size() == kSecondsParseError_TrailingText);
+static_assert(kTimecodeErrorKeys.size() == kTimecodeError_NoRate);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");
 

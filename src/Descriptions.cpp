@@ -3,6 +3,7 @@
 
 #include "DescriptionKeyTable.h"
 #include "DescriptionText.h"
+#include "EnumNames.h"
 
 #include <kivcore/Strings.h>
 
@@ -246,16 +247,18 @@ std::string VideoFrameSizeDescriptionUTF8(kivcore::geom::RectT<int> inRect, Pixe
 
 namespace {
 
-constexpr auto kParseErrorKeys =
-    detail::DescriptionKeysByValue<kFrameRateParseError_TrailingText + 1>(detail::KeyUse::kFrameRateParseError, 0);
+constexpr std::array kParseErrorNames = {
+    KIVMT_ENUMERATOR(kFrameRateParseError_None),       KIVMT_ENUMERATOR(kFrameRateParseError_Empty),
+    KIVMT_ENUMERATOR(kFrameRateParseError_NotANumber), KIVMT_ENUMERATOR(kFrameRateParseError_UnknownName),
+    KIVMT_ENUMERATOR(kFrameRateParseError_Zero),       KIVMT_ENUMERATOR(kFrameRateParseError_Negative),
+    KIVMT_ENUMERATOR(kFrameRateParseError_ZeroDenominator), KIVMT_ENUMERATOR(kFrameRateParseError_NotExact),
+    KIVMT_ENUMERATOR(kFrameRateParseError_OutOfRange), KIVMT_ENUMERATOR(kFrameRateParseError_TrailingText),
+};
+static_assert(detail::NamesInCodeOrder(kParseErrorNames, "kFrameRateParseError_", kFrameRateParseError_TrailingText));
 
-consteval bool EveryParseErrorHasAMessage() {
-    for (std::int32_t e = kFrameRateParseError_Empty; e <= kFrameRateParseError_TrailingText; ++e) {
-        if (!detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, e)) return false;
-    }
-    return !detail::HasDescriptionKey(detail::KeyUse::kFrameRateParseError, kFrameRateParseError_None);
-}
-static_assert(EveryParseErrorHasAMessage());
+constexpr auto kParseErrorKeys = detail::DescriptionKeysByValue<kParseErrorNames.size()>(detail::KeyUse::kFrameRateParseError, 0);
+static_assert(detail::KeysFollowTheNames(kParseErrorNames, kParseErrorKeys, "kFrameRateParseError_", "/FrameRateParseError/"),
+              "a rate parse error has no message, or its key is not its name");
 
 }  // namespace
 
@@ -268,20 +271,24 @@ std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
     return detail::ToUTF8(FrameRateParseErrorMessage(inError));
 }
 
+std::string_view FrameRateParseErrorName(FrameRateParseError inError) noexcept {
+    return detail::NameOfCode(kParseErrorNames, inError);
+}
+
 // ---- Messages of the seconds parser ---------------------------------------------------------------
 
 namespace {
 
-constexpr auto kSecondsErrorKeys =
-    detail::DescriptionKeysByValue<kSecondsParseError_TrailingText + 1>(detail::KeyUse::kSecondsParseError, 0);
+constexpr std::array kSecondsErrorNames = {
+    KIVMT_ENUMERATOR(kSecondsParseError_None),     KIVMT_ENUMERATOR(kSecondsParseError_Empty),
+    KIVMT_ENUMERATOR(kSecondsParseError_NotANumber), KIVMT_ENUMERATOR(kSecondsParseError_NotExact),
+    KIVMT_ENUMERATOR(kSecondsParseError_OutOfRange), KIVMT_ENUMERATOR(kSecondsParseError_TrailingText),
+};
+static_assert(detail::NamesInCodeOrder(kSecondsErrorNames, "kSecondsParseError_", kSecondsParseError_TrailingText));
 
-consteval bool EverySecondsErrorHasAMessage() {
-    for (std::int32_t e = kSecondsParseError_Empty; e <= kSecondsParseError_TrailingText; ++e) {
-        if (!detail::HasDescriptionKey(detail::KeyUse::kSecondsParseError, e)) return false;
-    }
-    return !detail::HasDescriptionKey(detail::KeyUse::kSecondsParseError, kSecondsParseError_None);
-}
-static_assert(EverySecondsErrorHasAMessage());
+constexpr auto kSecondsErrorKeys = detail::DescriptionKeysByValue<kSecondsErrorNames.size()>(detail::KeyUse::kSecondsParseError, 0);
+static_assert(detail::KeysFollowTheNames(kSecondsErrorNames, kSecondsErrorKeys, "kSecondsParseError_", "/SecondsParseError/"),
+              "a seconds parse error has no message, or its key is not its name");
 
 }  // namespace
 
@@ -294,6 +301,10 @@ std::string SecondsParseErrorMessageUTF8(SecondsParseError inError) {
     return detail::ToUTF8(SecondsParseErrorMessage(inError));
 }
 
+std::string_view SecondsParseErrorName(SecondsParseError inError) noexcept {
+    return detail::NameOfCode(kSecondsErrorNames, inError);
+}
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 namespace {
@@ -304,8 +315,16 @@ constexpr auto kDescriptionKeyStrings = [] {
     return keys;
 }();
 
+constexpr auto kLocalizationKeyStrings = [] {
+    std::array<const char*, detail::kLocalizationKeys.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kLocalizationKeys[i].mKey;
+    return keys;
+}();
+
 }  // namespace
 
 std::span<const char* const> AllDescriptionKeys() noexcept { return kDescriptionKeyStrings; }
+
+std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
 
 }  // namespace kivmediatypes

@@ -5,6 +5,7 @@
 
 #include "Contract.h"
 #include "TextDigits.h"
+#include "WordList.h"
 
 #include <kivcore/Number.h>
 #include <kivcore/Streams.h>
@@ -67,22 +68,42 @@ namespace {
 
 // Slowest first; a rate's first name is its short name, then the other names people use. Every
 // rate's text (operator<<) is one of its names, so that its description reads back: 47.952 fps
-// prints as "47.95".
-constexpr auto kRateNames = std::to_array<FrameRateName>({
-    {"10", kFrameRate_Video10},         {"12", kFrameRate_Video12},         {"12.5", kFrameRate_Video12_5},
-    {"15", kFrameRate_Video15},         {"23.976", kFrameRate_23976},       {"24", kFrameRate_Film24},
-    {"25", kFrameRate_VideoPAL},        {"29.97", kFrameRate_VideoNTSC},    {"30", kFrameRate_Video30},
-    {"47.952", kFrameRate_47952},       {"48", kFrameRate_Film48},          {"50", kFrameRate_VideoPAL_HD},
-    {"59.94", kFrameRate_VideoNTSC_HD}, {"60", kFrameRate_Video60},         {"72", kFrameRate_Video72},
-    {"96", kFrameRate_Video96},         {"100", kFrameRate_Video100},       {"119.88", kFrameRate_Video11988},
-    {"120", kFrameRate_Video120},       {"1000", kFrameRate_Video1000},     {"8000", kFrameRate_Audio8000},
-    {"11025", kFrameRate_Audio11025},   {"22050", kFrameRate_Audio22050},   {"32000", kFrameRate_Audio32000},
-    {"44100", kFrameRate_Audio44100},   {"48000", kFrameRate_Audio48000},   {"88200", kFrameRate_Audio88200},
-    {"96000", kFrameRate_Audio96000},   {"192000", kFrameRate_Audio192000},
-    {"23.98", kFrameRate_23976},        {"47.95", kFrameRate_47952},        {"ntsc", kFrameRate_VideoNTSC},
-    {"pal", kFrameRate_VideoPAL},
-    {"zero", kFrameRate_Zero},
-});
+// prints as "47.95". Expanded from the named-rate rows: the short names of the rates slowest first,
+// the other names in ASCII order, the zero rate's names last.
+consteval std::size_t RateNameCount() {
+    std::size_t count = 0;
+    for (const detail::NamedRateRow& row : detail::kNamedRateRows) count += detail::WordCount(row.mNames);
+    return count;
+}
+consteval std::array<FrameRateName, RateNameCount()> BuildRateNames() {
+    std::array<FrameRateName, RateNameCount()> names{};
+    std::size_t count = 0;
+    // The short names, slowest rate first (a stable insertion by ticks per frame).
+    for (const detail::NamedRateRow& row : detail::kNamedRateRows) {
+        if (!row.mRate.IsRate()) continue;
+        std::size_t at = count++;
+        for (; at > 0 && names[at - 1].mRate.GetTicksPerFrame() < row.mRate.GetTicksPerFrame(); --at) names[at] = names[at - 1];
+        names[at] = {detail::Word(row.mNames, 0), row.mRate};
+    }
+    // The other names, in ASCII order.
+    const std::size_t others = count;
+    for (const detail::NamedRateRow& row : detail::kNamedRateRows) {
+        if (!row.mRate.IsRate()) continue;
+        for (std::size_t w = 1; w < detail::WordCount(row.mNames); ++w) {
+            const std::string_view word = detail::Word(row.mNames, w);
+            std::size_t at = count++;
+            for (; at > others && names[at - 1].mName > word; --at) names[at] = names[at - 1];
+            names[at] = {word, row.mRate};
+        }
+    }
+    // The names of the rate that is no rate.
+    for (const detail::NamedRateRow& row : detail::kNamedRateRows) {
+        if (row.mRate.IsRate()) continue;
+        for (std::size_t w = 0; w < detail::WordCount(row.mNames); ++w) names[count++] = {detail::Word(row.mNames, w), row.mRate};
+    }
+    return names;
+}
+constexpr auto kRateNames = BuildRateNames();
 
 constexpr std::uint64_t kTicks = static_cast<std::uint64_t>(kTicksPerSecond);
 using detail::kInt64Max;
@@ -132,9 +153,10 @@ constexpr bool MatchesName(std::basic_string_view<Char> inText, std::size_t inAt
 }
 
 constexpr FrameRateParseResult Refuse(FrameRateParseError inError, std::size_t inOffset, std::size_t inLength) {
-    return FrameRateParseResult{FrameRate(), inError, inOffset, inLength};
+    return FrameRateParseResult{{inError, inOffset, inLength}, FrameRate()};
 }
-constexpr FrameRateParseResult Accept(FrameRate inRate) { return FrameRateParseResult{inRate, kFrameRateParseError_None, 0, 0}; }
+constexpr FrameRateParseResult Accept(FrameRate inRate) { return FrameRateParseResult{{kFrameRateParseError_None, 0, 0}, inRate}; }
+
 
 // A run of digits from ioAt on; overflow past 64 bits is flagged, not wrapped.
 struct Digits {
@@ -370,7 +392,7 @@ consteval bool EveryRateNameReadsBack() {
     return true;
 }
 static_assert(EveryRateNameReadsBack(), "a rate name is malformed, listed twice, or reads as another rate");
-static_assert(kDecimalNames.size() == 8);  // 12.5, the five conventional spellings, 23.98 and 47.95
+
 
 }  // namespace
 
@@ -379,7 +401,7 @@ static_assert(kDecimalNames.size() == 8);  // 12.5, the five conventional spelli
 namespace {
 
 constexpr SecondsParseResult RefuseSeconds(SecondsParseError inError, std::size_t inOffset, std::size_t inLength) {
-    return SecondsParseResult{kTime_Zero, inError, inOffset, inLength};
+    return SecondsParseResult{{inError, inOffset, inLength}, kTime_Zero};
 }
 
 // [sign] digits [. digits] with a digit on one side of the point. The whole seconds and the
@@ -429,7 +451,7 @@ constexpr SecondsParseResult ParseSecondsText(std::basic_string_view<Char> inTex
     }
     const std::uint64_t magnitude = whole.mValue * kTicks + fractionTicks;
     const std::int64_t ticks = negative ? static_cast<std::int64_t>(0u - magnitude) : static_cast<std::int64_t>(magnitude);
-    return SecondsParseResult{TickTime(ticks), kSecondsParseError_None, 0, 0};
+    return SecondsParseResult{{kSecondsParseError_None, 0, 0}, TickTime(ticks)};
 }
 
 static_assert(ParseSecondsText(std::string_view("1.5")).mTime == TickTime(381024000000));

@@ -5,6 +5,7 @@
 
 #include "DescriptionKeyTable.h"
 #include "DescriptionText.h"
+#include "EnumNames.h"
 
 #include <array>
 #include <cstddef>
@@ -18,15 +19,26 @@ using detail::KeyUse;
 using kivcore::UTF16String;
 
 // The formats with a name of their own beyond the TimeDisplay modes, in the order of their keys.
-constexpr std::array<TimecodeFormat, 7> kDescribedTimecodeFormats = {
-    kTimecodeFormat_100, kTimecodeFormat_11988Drop, kTimecodeFormat_11988NonDrop, kTimecodeFormat_120,
-    kTimecodeFormat_96,  kTimecodeFormat_72,        kTimecodeFormat_47952,
-};
+using detail::kDescribedTimecodeFormats;
 constexpr auto kFormatKeys = detail::DescriptionKeysByValue<kDescribedTimecodeFormats.size()>(KeyUse::kTimecodeFormat, 0);
 constexpr const char* kOtherFormatKey = detail::DescriptionKeyOf(KeyUse::kTimecodeFormat, detail::kTimecodeFormatKey_Other);
 constexpr const char* kOtherDropFormatKey =
     detail::DescriptionKeyOf(KeyUse::kTimecodeFormat, detail::kTimecodeFormatKey_OtherDrop);
-constexpr auto kErrorKeys = detail::DescriptionKeysByValue<kTimecodeError_NoRate + 1>(KeyUse::kTimecodeError, 0);
+constexpr std::array kErrorNames = {
+    KIVMT_ENUMERATOR(kTimecodeError_None),              KIVMT_ENUMERATOR(kTimecodeError_Empty),
+    KIVMT_ENUMERATOR(kTimecodeError_Character),         KIVMT_ENUMERATOR(kTimecodeError_TooManyFields),
+    KIVMT_ENUMERATOR(kTimecodeError_TooFewFields),      KIVMT_ENUMERATOR(kTimecodeError_FramesOutOfRange),
+    KIVMT_ENUMERATOR(kTimecodeError_SecondsOutOfRange), KIVMT_ENUMERATOR(kTimecodeError_MinutesOutOfRange),
+    KIVMT_ENUMERATOR(kTimecodeError_HoursOutOfRange),   KIVMT_ENUMERATOR(kTimecodeError_DroppedLabel),
+    KIVMT_ENUMERATOR(kTimecodeError_Separator),         KIVMT_ENUMERATOR(kTimecodeError_Sign),
+    KIVMT_ENUMERATOR(kTimecodeError_NumberTooLarge),    KIVMT_ENUMERATOR(kTimecodeError_TimeOutOfRange),
+    KIVMT_ENUMERATOR(kTimecodeError_NoRate),
+};
+static_assert(detail::NamesInCodeOrder(kErrorNames, "kTimecodeError_", kTimecodeError_NoRate));
+
+constexpr auto kErrorKeys = detail::DescriptionKeysByValue<kErrorNames.size()>(KeyUse::kTimecodeError, 0);
+static_assert(detail::KeysFollowTheNames(kErrorNames, kErrorKeys, "kTimecodeError_", "/TimecodeError/"),
+              "a timecode error has no message, or its key is not its name");
 
 consteval bool EveryErrorHasAKey() {
     for (std::size_t i = 1; i < kErrorKeys.size(); ++i) {
@@ -39,11 +51,6 @@ consteval bool EveryErrorHasAKey() {
 }
 static_assert(EveryErrorHasAKey());
 
-constexpr auto kLocalizationKeyStrings = [] {
-    std::array<const char*, detail::kLocalizationKeys.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = detail::kLocalizationKeys[i].mKey;
-    return keys;
-}();
 
 }  // namespace
 
@@ -80,10 +87,10 @@ UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
     return text;
 }
 
-std::span<const char* const> AllLocalizationKeys() noexcept { return kLocalizationKeyStrings; }
-
 std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) {
     return detail::ToUTF8(TimecodeErrorMessage(inResult));
 }
+
+std::string_view TimecodeErrorName(TimecodeError inError) noexcept { return detail::NameOfCode(kErrorNames, inError); }
 
 }  // namespace kivmediatypes

@@ -4,6 +4,7 @@
 
 #include "TextDigits.h"
 #include "TimecodeShape.h"
+#include "WordList.h"
 
 #include <array>
 #include <cstddef>
@@ -90,19 +91,43 @@ constexpr auto kTimeDisplayNames = std::to_array<TimeDisplayName>({
     {"auto", kTimeDisplay_FromFrameRate},
 });
 
-constexpr auto kTimecodeFormatNames = std::to_array<TimecodeFormatName>({
-    {"23976", kTimecodeFormat_23976},       {"23.976", kTimecodeFormat_23976},
-    {"24", kTimecodeFormat_24},             {"25", kTimecodeFormat_25},
-    {"2997drop", kTimecodeFormat_2997Drop}, {"drop", kTimecodeFormat_2997Drop}, {"df", kTimecodeFormat_2997Drop},
-    {"2997ndf", kTimecodeFormat_2997NonDrop}, {"ndf", kTimecodeFormat_2997NonDrop},
-    {"30", kTimecodeFormat_30},             {"47952", kTimecodeFormat_47952},
-    {"48", kTimecodeFormat_48},             {"50", kTimecodeFormat_50},
-    {"5994drop", kTimecodeFormat_5994Drop}, {"5994ndf", kTimecodeFormat_5994NonDrop},
-    {"60", kTimecodeFormat_60},             {"72", kTimecodeFormat_72},
-    {"96", kTimecodeFormat_96},             {"100", kTimecodeFormat_100},
-    {"11988drop", kTimecodeFormat_11988Drop}, {"11988ndf", kTimecodeFormat_11988NonDrop},
-    {"120", kTimecodeFormat_120},
-});
+// The format names, expanded from the named-rate rows: each named format's names in turn, slowest
+// rate first. The words are copied, each zero-terminated, into one constant text.
+consteval std::size_t FormatNameCount() {
+    std::size_t count = 0;
+    for (const detail::NamedFormatRow& row : detail::kNamedFormatRows) count += detail::WordCount(row.mNames);
+    return count;
+}
+consteval std::size_t FormatNameTextSize() {
+    std::size_t size = 0;
+    for (const detail::NamedFormatRow& row : detail::kNamedFormatRows) {
+        for (std::size_t w = 0; w < detail::WordCount(row.mNames); ++w) size += detail::Word(row.mNames, w).size() + 1;
+    }
+    return size;
+}
+constexpr auto kFormatNameText = [] {
+    std::array<char, FormatNameTextSize()> text{};
+    std::size_t at = 0;
+    for (const detail::NamedFormatRow& row : detail::kNamedFormatRows) {
+        for (std::size_t w = 0; w < detail::WordCount(row.mNames); ++w) {
+            for (const char c : detail::Word(row.mNames, w)) text[at++] = c;
+            text[at++] = '\0';
+        }
+    }
+    return text;
+}();
+constexpr auto kTimecodeFormatNames = [] {
+    std::array<TimecodeFormatName, FormatNameCount()> names{};
+    std::size_t name = 0;
+    std::size_t at = 0;
+    for (const detail::NamedFormatRow& row : detail::kNamedFormatRows) {
+        for (std::size_t w = 0; w < detail::WordCount(row.mNames); ++w) {
+            names[name++] = {kFormatNameText.data() + at, row.mFormat};
+            at += detail::Word(row.mNames, w).size() + 1;
+        }
+    }
+    return names;
+}();
 // clang-format on
 
 consteval bool NamesAreUnique() {

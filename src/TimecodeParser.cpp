@@ -34,15 +34,11 @@ struct Field {
     std::uint64_t mValue;
 };
 
-constexpr std::uint32_t Clamp32(std::size_t inValue) noexcept {
-    return static_cast<std::uint32_t>(std::min<std::size_t>(inValue, std::numeric_limits<std::uint32_t>::max()));
-}
-
 TimecodeParseResult Error(TimecodeError inError, std::size_t inOffset, std::size_t inLength, std::uint64_t inLimit = 0) noexcept {
     TimecodeParseResult result;
     result.mError = inError;
-    result.mOffset = Clamp32(inOffset);
-    result.mLength = Clamp32(std::min(inLength, std::numeric_limits<std::uint32_t>::max() - static_cast<std::size_t>(result.mOffset)));
+    result.mOffset = inOffset;
+    result.mLength = inLength;
     result.mLimit = inLimit;
     return result;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <span>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 using namespace kivmediatypes;
 
@@ -340,6 +342,26 @@ TEST(FrameRateText, NamesGoBothWays) {
     EXPECT_EQ(FrameRateShortName(kFrameRate_Zero), "zero");
     EXPECT_TRUE(FrameRateShortName(FrameRate(12345)).empty());
     EXPECT_TRUE(FrameRateShortName(FrameRate()).empty());
+}
+
+TEST(FrameRateText, EveryErrorCodeHasItsEnumeratorName) {
+    EXPECT_EQ(FrameRateParseErrorName(kFrameRateParseError_None), "kFrameRateParseError_None");
+    EXPECT_EQ(FrameRateParseErrorName(ParseFrameRate("29.9").mError), "kFrameRateParseError_NotExact");
+    EXPECT_EQ(FrameRateParseErrorName(kFrameRateParseError_TrailingText), "kFrameRateParseError_TrailingText");
+    EXPECT_TRUE(FrameRateParseErrorName(static_cast<FrameRateParseError>(kFrameRateParseError_TrailingText + 1)).empty());
+    EXPECT_TRUE(FrameRateParseErrorName(static_cast<FrameRateParseError>(-1)).empty());
+    std::vector<std::string_view> names;
+    for (std::int32_t e = kFrameRateParseError_None; e <= kFrameRateParseError_TrailingText; ++e) {
+        names.push_back(FrameRateParseErrorName(static_cast<FrameRateParseError>(e)));
+        EXPECT_TRUE(names.back().starts_with("kFrameRateParseError_")) << e;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    // The seconds parser's codes, named the same way.
+    EXPECT_EQ(SecondsParseErrorName(ParseSeconds("0.0000001").mError), "kSecondsParseError_NotExact");
+    EXPECT_EQ(SecondsParseErrorName(kSecondsParseError_TrailingText), "kSecondsParseError_TrailingText");
+    EXPECT_TRUE(SecondsParseErrorName(static_cast<SecondsParseError>(kSecondsParseError_TrailingText + 1)).empty());
+    static_assert(std::is_same_v<decltype(SecondsParseResult{}.mOffset), decltype(FrameRateParseResult{}.mOffset)>);
 }
 
 TEST(FrameRateText, MessagesAreLocalizedInBothForms) {

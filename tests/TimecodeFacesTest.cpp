@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 using namespace kivmediatypes;
@@ -169,6 +170,26 @@ TEST(TimecodeStrict, RefusesWithTheReasonAndThePlace) {
             EXPECT_EQ(wide.mOffset, r.offset);
         }
     }
+}
+
+TEST(TimecodeStrict, EveryErrorCodeHasItsEnumeratorName) {
+    EXPECT_EQ(TimecodeErrorName(kTimecodeError_None), "kTimecodeError_None");
+    EXPECT_EQ(TimecodeErrorName(ParseTimecode("00:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode).mError),
+              "kTimecodeError_DroppedLabel");
+    EXPECT_EQ(TimecodeErrorName(kTimecodeError_NoRate), "kTimecodeError_NoRate");
+    EXPECT_TRUE(TimecodeErrorName(static_cast<TimecodeError>(kTimecodeError_NoRate + 1)).empty());
+    EXPECT_TRUE(TimecodeErrorName(static_cast<TimecodeError>(-1)).empty());
+    std::vector<std::string_view> names;
+    for (std::int32_t e = kTimecodeError_None; e <= kTimecodeError_NoRate; ++e) {
+        names.push_back(TimecodeErrorName(static_cast<TimecodeError>(e)));
+        EXPECT_TRUE(names.back().starts_with("kTimecodeError_")) << e;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    // Both parse results share one error part: the same place types and the same test.
+    static_assert(std::is_same_v<decltype(TimecodeParseResult{}.mOffset), decltype(FrameRateParseResult{}.mOffset)>);
+    static_assert(std::is_same_v<decltype(TimecodeParseResult{}.mLength), decltype(FrameRateParseResult{}.mLength)>);
+    static_assert(std::is_trivially_copyable_v<TimecodeParseResult> && std::is_trivially_copyable_v<FrameRateParseResult>);
 }
 
 TEST(TimecodeStrict, MessagesNameTheLimitAndTheLabel) {

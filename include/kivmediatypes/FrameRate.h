@@ -13,7 +13,9 @@
 #pragma once
 
 #include <kivmediatypes/Export.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/detail/Arithmetic.h>
+#include <kivmediatypes/detail/NamedRates.h>
 
 #include <kivcore/Streams.h>
 
@@ -85,37 +87,24 @@ private:
     std::int64_t mTicksPerFrame = 0;
 };
 
-inline constexpr FrameRate kFrameRate_Zero{9223372036854775807};
-inline constexpr FrameRate kFrameRate_Film24{10584000000};
-inline constexpr FrameRate kFrameRate_23976{10594584000};
-inline constexpr FrameRate kFrameRate_Film48{5292000000};
-inline constexpr FrameRate kFrameRate_VideoPAL{10160640000};
-inline constexpr FrameRate kFrameRate_VideoPAL_HD{5080320000};
-inline constexpr FrameRate kFrameRate_VideoNTSC{8475667200};
-inline constexpr FrameRate kFrameRate_VideoNTSC_HD{4237833600};
-inline constexpr FrameRate kFrameRate_Video10{25401600000};
-inline constexpr FrameRate kFrameRate_Video12{21168000000};
-inline constexpr FrameRate kFrameRate_Video12_5{20321280000};
-inline constexpr FrameRate kFrameRate_Video15{16934400000};
-inline constexpr FrameRate kFrameRate_Video30{8467200000};
-inline constexpr FrameRate kFrameRate_Video60{4233600000};
-inline constexpr FrameRate kFrameRate_Video100{2540160000};
-// High frame rates: 47.952 (48000/1001), 72, 96, 119.88 (120000/1001) and 120 fps.
-inline constexpr FrameRate kFrameRate_47952{5297292000};
-inline constexpr FrameRate kFrameRate_Video72{3528000000};
-inline constexpr FrameRate kFrameRate_Video96{2646000000};
-inline constexpr FrameRate kFrameRate_Video11988{2118916800};
-inline constexpr FrameRate kFrameRate_Video120{2116800000};
-inline constexpr FrameRate kFrameRate_Video1000{254016000};
-inline constexpr FrameRate kFrameRate_Audio8000{31752000};
-inline constexpr FrameRate kFrameRate_Audio11025{23040000};
-inline constexpr FrameRate kFrameRate_Audio22050{11520000};
-inline constexpr FrameRate kFrameRate_Audio32000{7938000};
-inline constexpr FrameRate kFrameRate_Audio44100{5760000};
-inline constexpr FrameRate kFrameRate_Audio48000{5292000};
-inline constexpr FrameRate kFrameRate_Audio88200{2880000};
-inline constexpr FrameRate kFrameRate_Audio96000{2646000};
-inline constexpr FrameRate kFrameRate_Audio192000{1323000};
+// The named rates, kFrameRate_Zero to kFrameRate_Audio192000, one per row of detail/NamedRates.h:
+// kFrameRate_Film24 (24 fps), kFrameRate_23976 (24000/1001), kFrameRate_VideoNTSC (30000/1001),
+// kFrameRate_Video11988 (120000/1001), kFrameRate_Audio48000, …
+#define KIVMT_RATE_CONSTANT(inConstant, inTicks, ...) inline constexpr FrameRate kFrameRate_##inConstant{inTicks};
+KIVMT_NAMED_RATES(KIVMT_RATE_CONSTANT, KIVMT_RATE_CONSTANT, KIVMT_RATE_CONSTANT)
+#undef KIVMT_RATE_CONSTANT
+
+namespace detail {
+// A named rate: its constant's name, the rate and its names (space-separated, the short name first).
+struct NamedRateRow {
+    const char* mConstant;
+    FrameRate mRate;
+    std::string_view mNames;
+};
+#define KIVMT_RATE_ROW(inConstant, inTicks, inNames, ...) NamedRateRow{"kFrameRate_" #inConstant, kFrameRate_##inConstant, inNames},
+inline constexpr NamedRateRow kNamedRateRows[] = {KIVMT_NAMED_RATES(KIVMT_RATE_ROW, KIVMT_RATE_ROW, KIVMT_RATE_ROW)};
+#undef KIVMT_RATE_ROW
+}  // namespace detail
 
 // a's frames per second over b's: double(b ticks) ÷ double(a ticks); 0.0 when a's duration is 0.
 constexpr double GetFrameRateRatio(const FrameRate& a, const FrameRate& b) noexcept;
@@ -163,16 +152,11 @@ enum FrameRateParseError : std::int32_t {
     kFrameRateParseError_TrailingText,     // text after a rate ("25x", "25 fps!")
 };
 
-// The outcome of ParseFrameRate: the rate, or the error and the offending text (mOffset and mLength
-// in the caller's code units; inside the text, or 0 and 0 for empty text). On error mRate is
-// FrameRate() (0 ticks, no rate).
-struct FrameRateParseResult {
+// The outcome of ParseFrameRate: the rate, or the error and the offending text (mError, mOffset and
+// mLength of ParseOutcome, in the caller's code units; inside the text, or 0 and 0 for empty text). On
+// error mRate is FrameRate() (0 ticks, no rate).
+struct FrameRateParseResult : ParseOutcome<FrameRateParseError> {
     FrameRate mRate{};
-    FrameRateParseError mError = kFrameRateParseError_None;
-    std::size_t mOffset = 0;
-    std::size_t mLength = 0;
-
-    constexpr explicit operator bool() const noexcept { return mError == kFrameRateParseError_None; }
 };
 
 // ParseFrameRate("29.97")       -> kFrameRate_VideoNTSC
@@ -185,6 +169,10 @@ KIVMT_API FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexce
 // kFrameRateParseError_None and values outside the enumeration. The keys are in AllLocalizationKeys().
 KIVMT_API kivcore::UTF16String FrameRateParseErrorMessage(FrameRateParseError inError);
 KIVMT_API std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError);
+
+// The name of an error code, as the enumerator is spelt ("kFrameRateParseError_NotExact"), for logs
+// and tests; an empty view for values outside the enumeration. Constant data of the library.
+KIVMT_API std::string_view FrameRateParseErrorName(FrameRateParseError inError) noexcept;
 
 // A name people type for a rate. Names are lower-case ASCII; the parser matches them in any case.
 struct FrameRateName {

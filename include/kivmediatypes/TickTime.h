@@ -22,6 +22,7 @@
 
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/detail/Arithmetic.h>
 
 #include <compare>
@@ -159,15 +160,11 @@ enum SecondsParseError : std::int32_t {
     kSecondsParseError_TrailingText,  // text after the number ("1.5s", "1e3", "2 ")
 };
 
-// The outcome of ParseSeconds: the time, or the error and the offending text (mOffset and mLength in
-// the caller's code units; 0 and 0 for empty text). On error mTime is kTime_Zero.
-struct SecondsParseResult {
+// The outcome of ParseSeconds: the time, or the error and the offending text (mError, mOffset and
+// mLength of ParseOutcome, in the caller's code units; 0 and 0 for empty text). On error mTime is
+// kTime_Zero.
+struct SecondsParseResult : ParseOutcome<SecondsParseError> {
     TickTime mTime{};
-    SecondsParseError mError = kSecondsParseError_None;
-    std::size_t mOffset = 0;
-    std::size_t mLength = 0;
-
-    constexpr explicit operator bool() const noexcept { return mError == kSecondsParseError_None; }
 };
 
 // ParseSeconds("1.5")         -> TickTime(381024000000)
@@ -180,6 +177,10 @@ KIVMT_API SecondsParseResult ParseSeconds(std::u16string_view inText) noexcept;
 // values outside the enumeration. The keys are in AllLocalizationKeys().
 KIVMT_API kivcore::UTF16String SecondsParseErrorMessage(SecondsParseError inError);
 KIVMT_API std::string SecondsParseErrorMessageUTF8(SecondsParseError inError);
+
+// The name of an error code, as the enumerator is spelt ("kSecondsParseError_NotExact"), for logs and
+// tests; an empty view for values outside the enumeration. Constant data of the library.
+KIVMT_API std::string_view SecondsParseErrorName(SecondsParseError inError) noexcept;
 
 // ---------------------------------------------------------------------------------------------------
 // Implementation details.

@@ -43,6 +43,7 @@
 
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/RatioTime.h>
 #include <kivmediatypes/TickTime.h>
 
@@ -264,24 +265,18 @@ struct TimecodeFormat {
     friend constexpr bool operator==(const TimecodeFormat&, const TimecodeFormat&) = default;
 };
 
-inline constexpr TimecodeFormat kTimecodeFormat_23976{kFrameRate_23976, 24, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_24{kFrameRate_Film24, 24, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_25{kFrameRate_VideoPAL, 25, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_2997Drop{kFrameRate_VideoNTSC, 30, 2};
-inline constexpr TimecodeFormat kTimecodeFormat_2997NonDrop{kFrameRate_VideoNTSC, 30, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_30{kFrameRate_Video30, 30, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_47952{kFrameRate_47952, 48, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_48{kFrameRate_Film48, 48, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_50{kFrameRate_VideoPAL_HD, 50, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_5994Drop{kFrameRate_VideoNTSC_HD, 60, 4};
-inline constexpr TimecodeFormat kTimecodeFormat_5994NonDrop{kFrameRate_VideoNTSC_HD, 60, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_60{kFrameRate_Video60, 60, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_72{kFrameRate_Video72, 72, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_96{kFrameRate_Video96, 96, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_100{kFrameRate_Video100, 100, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_11988Drop{kFrameRate_Video11988, 120, 8};
-inline constexpr TimecodeFormat kTimecodeFormat_11988NonDrop{kFrameRate_Video11988, 120, 0};
-inline constexpr TimecodeFormat kTimecodeFormat_120{kFrameRate_Video120, 120, 0};
+// The named formats, one per timecode row of detail/NamedRates.h: kTimecodeFormat_23976, _24, _25,
+// _2997Drop, _2997NonDrop, _30, _47952, _48, _50, _5994Drop, _5994NonDrop, _60, _72, _96, _100,
+// _11988Drop, _11988NonDrop and _120.
+#define KIVMT_FORMAT_NONE(...)
+#define KIVMT_FORMAT_CONSTANT(inConstant, inTicks, inNames, inFormat, inLabels, ...) \
+    inline constexpr TimecodeFormat kTimecodeFormat_##inFormat{kFrameRate_##inConstant, inLabels, 0};
+#define KIVMT_FORMAT_CONSTANTS_DROP(inConstant, inTicks, inNames, inFormat, inLabels, inDropped, ...)         \
+    inline constexpr TimecodeFormat kTimecodeFormat_##inFormat##Drop{kFrameRate_##inConstant, inLabels, inDropped}; \
+    inline constexpr TimecodeFormat kTimecodeFormat_##inFormat##NonDrop{kFrameRate_##inConstant, inLabels, 0};
+KIVMT_NAMED_RATES(KIVMT_FORMAT_NONE, KIVMT_FORMAT_CONSTANT, KIVMT_FORMAT_CONSTANTS_DROP)
+#undef KIVMT_FORMAT_CONSTANT
+#undef KIVMT_FORMAT_CONSTANTS_DROP
 
 // A format the functions below can count in: a positive rate, at least one label a second, and
 // fewer dropped labels than labels. Formatting an unusable format gives zero fields; parsing refuses it.
@@ -401,19 +396,16 @@ enum TimecodeError : std::int32_t {
 };
 
 // What ParseTimecode found: the time and its frame number, or the error and the offending text's
-// offset and length in the caller's code units (the whole field of a field out of range; length 0 at
-// the end of the text for too few fields). Trivially copyable; nothing is allocated.
-struct TimecodeParseResult {
+// offset and length in the caller's code units (mError, mOffset and mLength of ParseOutcome: the whole
+// field of a field out of range; length 0 at the end of the text for too few fields). Trivially
+// copyable; nothing is allocated.
+struct TimecodeParseResult : ParseOutcome<TimecodeError> {
     TickTime mTime = kTime_Invalid;   // kTime_Invalid on an error
     std::int64_t mFrame = 0;          // the frame of mTime at the caller's rate (or the format's); 0 on an error
-    TimecodeError mError = kTimecodeError_None;
-    std::uint32_t mOffset = 0;
-    std::uint32_t mLength = 0;
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
     char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
                                       // parser reads for it ("00;01;00;02" for "00:01:00;00"), zero-terminated;
                                       // long enough for the longest label of every usable format
-    explicit constexpr operator bool() const noexcept { return mError == kTimecodeError_None; }
 };
 
 KIVMT_API TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
@@ -438,6 +430,10 @@ KIVMT_API TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFo
 // AllDescriptionKeys().
 KIVMT_API kivcore::UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult);
 KIVMT_API std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult);
+
+// The name of an error code, as the enumerator is spelt ("kTimecodeError_DroppedLabel"), for logs and
+// tests; an empty view for values outside the enumeration. Constant data of the library.
+KIVMT_API std::string_view TimecodeErrorName(TimecodeError inError) noexcept;
 
 // ---------------------------------------------------------------------------------------------------
 // Names users type for modes and formats, owned here so that every tool reads the same words. Each list
@@ -627,13 +623,47 @@ constexpr bool GetTimecodeFormatForTimeDisplay(TimeDisplay inMode, TimecodeForma
 }
 
 namespace detail {
-// The named formats, in the order GetTimecodeFormatForFrameRate tries them.
-inline constexpr auto kNamedTimecodeFormats = std::to_array<TimecodeFormat>({
-    kTimecodeFormat_23976, kTimecodeFormat_24, kTimecodeFormat_25, kTimecodeFormat_2997Drop,
-    kTimecodeFormat_2997NonDrop, kTimecodeFormat_30, kTimecodeFormat_47952, kTimecodeFormat_48, kTimecodeFormat_50,
-    kTimecodeFormat_5994Drop, kTimecodeFormat_5994NonDrop, kTimecodeFormat_60, kTimecodeFormat_72, kTimecodeFormat_96,
-    kTimecodeFormat_100, kTimecodeFormat_11988Drop, kTimecodeFormat_11988NonDrop, kTimecodeFormat_120,
-});
+// A named format: its constant's name, the format, its names (space-separated, the short name first)
+// and its description key ("segment=English text", empty for a format of a TimeDisplay mode).
+struct NamedFormatRow {
+    const char* mConstant;
+    TimecodeFormat mFormat;
+    std::string_view mNames;
+    std::string_view mKey;
+};
+#define KIVMT_FORMAT_ROW(inConstant, inTicks, inNames, inFormat, inLabels, inFormatNames, inKey) \
+    NamedFormatRow{"kTimecodeFormat_" #inFormat, kTimecodeFormat_##inFormat, inFormatNames, inKey},
+#define KIVMT_FORMAT_ROWS_DROP(inConstant, inTicks, inNames, inFormat, inLabels, inDropped, inDropNames, inNonDropNames, \
+                               inDropKey, inNonDropKey)                                                               \
+    NamedFormatRow{"kTimecodeFormat_" #inFormat "Drop", kTimecodeFormat_##inFormat##Drop, inDropNames, inDropKey},     \
+    NamedFormatRow{"kTimecodeFormat_" #inFormat "NonDrop", kTimecodeFormat_##inFormat##NonDrop, inNonDropNames, inNonDropKey},
+inline constexpr NamedFormatRow kNamedFormatRowsAsListed[] = {
+    KIVMT_NAMED_RATES(KIVMT_FORMAT_NONE, KIVMT_FORMAT_ROW, KIVMT_FORMAT_ROWS_DROP)};
+#undef KIVMT_FORMAT_ROW
+#undef KIVMT_FORMAT_ROWS_DROP
+#undef KIVMT_FORMAT_NONE
+
+// The named formats slowest rate first, drop-frame before non-drop-frame at one rate: the order of
+// the format names, of GetTimecodeFormatForFrameRate's search and of the Python constants.
+consteval std::array<NamedFormatRow, std::size(kNamedFormatRowsAsListed)> SortedFormatRows() {
+    std::array<NamedFormatRow, std::size(kNamedFormatRowsAsListed)> rows{};
+    std::size_t count = 0;
+    for (const NamedFormatRow& row : kNamedFormatRowsAsListed) {
+        std::size_t at = count++;
+        for (; at > 0 && rows[at - 1].mFormat.mRate.GetTicksPerFrame() < row.mFormat.mRate.GetTicksPerFrame(); --at) {
+            rows[at] = rows[at - 1];
+        }
+        rows[at] = row;
+    }
+    return rows;
+}
+inline constexpr auto kNamedFormatRows = SortedFormatRows();
+
+inline constexpr auto kNamedTimecodeFormats = [] {
+    std::array<TimecodeFormat, kNamedFormatRows.size()> formats{};
+    for (std::size_t i = 0; i < formats.size(); ++i) formats[i] = kNamedFormatRows[i].mFormat;
+    return formats;
+}();
 
 consteval bool NamedTimecodeFormatsAreValid() {
     for (const TimecodeFormat& f : kNamedTimecodeFormats) {

@@ -12,6 +12,7 @@
 #include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/Library.h>
+#include <kivmediatypes/ParseOutcome.h>
 #include <kivmediatypes/PixelAspectRatio.h>
 #include <kivmediatypes/PixelFormat.h>
 #include <kivmediatypes/Pulldown.h>

@@ -41,24 +41,6 @@ auto Dividing(const char* inWhat, F&& inOperation) {
     }
 }
 
-constexpr NamedConstant<FrameRate> kRateConstants[] = {
-    KIVMT_PY_NAMED(kFrameRate_Zero),        KIVMT_PY_NAMED(kFrameRate_Film24),
-    KIVMT_PY_NAMED(kFrameRate_23976),       KIVMT_PY_NAMED(kFrameRate_Film48),
-    KIVMT_PY_NAMED(kFrameRate_VideoPAL),    KIVMT_PY_NAMED(kFrameRate_VideoPAL_HD),
-    KIVMT_PY_NAMED(kFrameRate_VideoNTSC),   KIVMT_PY_NAMED(kFrameRate_VideoNTSC_HD),
-    KIVMT_PY_NAMED(kFrameRate_Video10),     KIVMT_PY_NAMED(kFrameRate_Video12),
-    KIVMT_PY_NAMED(kFrameRate_Video12_5),   KIVMT_PY_NAMED(kFrameRate_Video15),
-    KIVMT_PY_NAMED(kFrameRate_Video30),     KIVMT_PY_NAMED(kFrameRate_Video60),
-    KIVMT_PY_NAMED(kFrameRate_Video100),    KIVMT_PY_NAMED(kFrameRate_47952),
-    KIVMT_PY_NAMED(kFrameRate_Video72),     KIVMT_PY_NAMED(kFrameRate_Video96),
-    KIVMT_PY_NAMED(kFrameRate_Video11988),  KIVMT_PY_NAMED(kFrameRate_Video120),
-    KIVMT_PY_NAMED(kFrameRate_Video1000),   KIVMT_PY_NAMED(kFrameRate_Audio8000),
-    KIVMT_PY_NAMED(kFrameRate_Audio11025),  KIVMT_PY_NAMED(kFrameRate_Audio22050),
-    KIVMT_PY_NAMED(kFrameRate_Audio32000),  KIVMT_PY_NAMED(kFrameRate_Audio44100),
-    KIVMT_PY_NAMED(kFrameRate_Audio48000),  KIVMT_PY_NAMED(kFrameRate_Audio88200),
-    KIVMT_PY_NAMED(kFrameRate_Audio96000),  KIVMT_PY_NAMED(kFrameRate_Audio192000),
-};
-
 constexpr EnumMember kPulldownCadences[] = {
     KIVMT_PY_NAMED(kPulldownCadence_WSSWW), KIVMT_PY_NAMED(kPulldownCadence_SSWWW),
     KIVMT_PY_NAMED(kPulldownCadence_SWWWS), KIVMT_PY_NAMED(kPulldownCadence_WWWSS),
@@ -416,7 +398,7 @@ void BindFrameRate(py::module_& m) {
         .def("__truediv__", [](FrameRate r, Int<int> n) { return r / static_cast<int>(n); }, py::is_operator())
         .def("__truediv__", [](FrameRate r, double x) { return r / x; }, py::is_operator());
 
-    for (const auto& constant : kRateConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& row : detail::kNamedRateRows) Constant(m, row.mConstant, py::cast(row.mRate));
 
     Def(m, "GetFrameRateRatio", &GetFrameRateRatio, py::arg("a"), py::arg("b"),
         "a's frames per second over b's; 0.0 when a's duration is 0.");

@@ -69,18 +69,6 @@ constexpr EnumMember kTimecodeErrors[] = {
     KIVMT_PY_NAMED(kTimecodeError_NoRate),
 };
 
-constexpr NamedConstant<TimecodeFormat> kFormatConstants[] = {
-    KIVMT_PY_NAMED(kTimecodeFormat_23976),       KIVMT_PY_NAMED(kTimecodeFormat_24),
-    KIVMT_PY_NAMED(kTimecodeFormat_25),          KIVMT_PY_NAMED(kTimecodeFormat_2997Drop),
-    KIVMT_PY_NAMED(kTimecodeFormat_2997NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_30),
-    KIVMT_PY_NAMED(kTimecodeFormat_47952),       KIVMT_PY_NAMED(kTimecodeFormat_48),
-    KIVMT_PY_NAMED(kTimecodeFormat_50),          KIVMT_PY_NAMED(kTimecodeFormat_5994Drop),
-    KIVMT_PY_NAMED(kTimecodeFormat_5994NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_60),
-    KIVMT_PY_NAMED(kTimecodeFormat_72),          KIVMT_PY_NAMED(kTimecodeFormat_96),
-    KIVMT_PY_NAMED(kTimecodeFormat_100),         KIVMT_PY_NAMED(kTimecodeFormat_11988Drop),
-    KIVMT_PY_NAMED(kTimecodeFormat_11988NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_120),
-};
-
 // The option words, each an enum.IntFlag of its bits.
 constexpr EnumMember kTimecodeFlagBits[] = {
     KIVMT_PY_NAMED(kTimecodeFlag_NoHours), KIVMT_PY_NAMED(kTimecodeFlag_TrimLeadingZeros),
@@ -199,7 +187,7 @@ void BindTimecodeFormat(py::module_& m) {
         .def("__eq__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return a == b; }, py::is_operator())
         .def("__ne__", [](const TimecodeFormat& a, const TimecodeFormat& b) { return !(a == b); }, py::is_operator());
 
-    for (const auto& constant : kFormatConstants) Constant(m, constant.name, py::cast(constant.value));
+    for (const auto& row : detail::kNamedFormatRows) Constant(m, row.mConstant, py::cast(row.mFormat));
 
     Def(m, "IsTimecodeFormatUsable", [](const TimecodeFormat& f) { return IsTimecodeFormatUsable(f); }, py::arg("format"),
         "A format the functions can count in: a positive rate, at least one label a second, fewer dropped "
