@@ -11,7 +11,8 @@
 // giving kFrameRate_<constant>, and kTimecodeFormat_<format> (TIMECODE) or kTimecodeFormat_<format>Drop
 // and kTimecodeFormat_<format>NonDrop (DROP). Names are space-separated lower-case words, the short
 // name first. A key is "segment=English text" for a format without a TimeDisplay mode of its own (its
-// localized name), else "". The rows are in the order of the constants; the name lists and the format
+// localized name), else "". The rows are in the order of the constants, and their keys in the order
+// AllLocalizationKeys() has always listed them (hence 96, 72, 47.952 last); the name lists and the format
 // lists are ordered slowest rate first.
 //
 // High frame rates: 47.952 (48000/1001), 72, 96, 119.88 (120000/1001) and 120 fps.
@@ -34,12 +35,12 @@
     TIMECODE(Video30, 8467200000, "30", 30, 30, "30", "")                                                              \
     TIMECODE(Video60, 4233600000, "60", 60, 60, "60", "")                                                              \
     TIMECODE(Video100, 2540160000, "100", 100, 100, "100", "100=100 fps Timecode")                                     \
-    TIMECODE(47952, 5297292000, "47.952 47.95", 47952, 48, "47952", "47952=47.952 fps Timecode")                       \
-    TIMECODE(Video72, 3528000000, "72", 72, 72, "72", "72=72 fps Timecode")                                            \
-    TIMECODE(Video96, 2646000000, "96", 96, 96, "96", "96=96 fps Timecode")                                            \
     DROP(Video11988, 2118916800, "119.88", 11988, 120, 8, "11988drop", "11988ndf",                                     \
          "11988DF=119.88 fps Drop-Frame Timecode", "11988NDF=119.88 fps Non-Drop-Frame Timecode")                      \
     TIMECODE(Video120, 2116800000, "120", 120, 120, "120", "120=120 fps Timecode")                                     \
+    TIMECODE(Video96, 2646000000, "96", 96, 96, "96", "96=96 fps Timecode")                                            \
+    TIMECODE(Video72, 3528000000, "72", 72, 72, "72", "72=72 fps Timecode")                                            \
+    TIMECODE(47952, 5297292000, "47.952 47.95", 47952, 48, "47952", "47952=47.952 fps Timecode")                       \
     RATE(Video1000, 254016000, "1000")                                                                                 \
     RATE(Audio8000, 31752000, "8000")                                                                                  \
     RATE(Audio11025, 23040000, "11025")                                                                                \
