@@ -420,6 +420,7 @@ auto Method(R (C::*inMethod)(A...) const noexcept) {
 void BindTime(py::module_& ioModule);
 void BindTimeRange(py::module_& ioModule);
 void BindTimecode(py::module_& ioModule);
+void BindTimecodeBits(py::module_& ioModule);
 void BindVideo(py::module_& ioModule);
 void BindAudio(py::module_& ioModule);
 void BindDescriptions(py::module_& ioModule);
