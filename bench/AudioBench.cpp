@@ -61,13 +61,13 @@ void BM_ComputeChannelConversionMatrix(benchmark::State& state) {
     const LayoutPair& pair = kPairs[state.range(0)];
     const AudioChannelLayout source = pair.source(), destination = pair.destination();
     ChannelConversionMatrix matrix;
+    state.SetLabel(pair.name);
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         ComputeChannelConversionMatrix(source, destination, matrix);
         benchmark::DoNotOptimize(matrix.data());
         benchmark::ClobberMemory();
     }
-    state.SetLabel(pair.name);
 }
 BENCHMARK(BM_ComputeChannelConversionMatrix)->DenseRange(0, 3);
 
@@ -122,21 +122,21 @@ void BM_RemapChannelOrdering(benchmark::State& state) {
     const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
     const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : Create_C_L_R_Ls_Rs_LFE_ChannelLayout();
     ChannelIndexList mapping;
+    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast->legacy" : "5.1 broadcast->C L R Ls Rs LFE");
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(RemapChannelOrdering(broadcast, other, mapping));
         benchmark::ClobberMemory();
     }
-    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast->legacy" : "5.1 broadcast->C L R Ls Rs LFE");
 }
 BENCHMARK(BM_RemapChannelOrdering)->DenseRange(0, 1);
 
 void BM_ContainsSameChannelsIgnoreOrder(benchmark::State& state) {
     const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();
     const AudioChannelLayout other = state.range(0) == 0 ? CreateLegacy51ChannelLayout() : CreateHexagonalChannelLayout();
+    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast vs legacy (same)" : "5.1 vs hexagonal (different)");
     const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(ContainsSameChannelsIgnoreOrder(broadcast, other));
-    state.SetLabel(state.range(0) == 0 ? "5.1 broadcast vs legacy (same)" : "5.1 vs hexagonal (different)");
 }
 BENCHMARK(BM_ContainsSameChannelsIgnoreOrder)->DenseRange(0, 1);
 

@@ -20,9 +20,9 @@ constexpr std::array<PixelFormat, 2> kComposedFormats = {kPixelFormat_BGRA_4444_
 
 void BM_PixelFormatDescription_Composed(benchmark::State& state) {
     const PixelFormat format = kComposedFormats[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
     const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(PixelFormatDescription(format));
-    state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
 }
 BENCHMARK(BM_PixelFormatDescription_Composed)->DenseRange(0, 1);
 
@@ -31,9 +31,9 @@ constexpr std::array<FrameRate, 2> kRates = {kFrameRate_VideoNTSC, kFrameRate_Au
 
 void BM_FrameRateDescription(benchmark::State& state) {
     const FrameRate rate = kRates[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
     const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(FrameRateDescription(rate));
-    state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
 }
 BENCHMARK(BM_FrameRateDescription)->DenseRange(0, 1);
 
@@ -46,20 +46,20 @@ void BM_AudioChannelLayoutDescription_51(benchmark::State& state) {
 BENCHMARK(BM_AudioChannelLayoutDescription_51);
 
 // The UTF-8 forms beside their UTF-16 originals: the same work and one conversion into a
-// std::string (std::allocator, so the kivcore counter sees the UTF-16 work only).
+// std::string, whose heap block (beyond its 15 inline characters) counts in "heap/op".
 void BM_FrameRateDescriptionUTF8(benchmark::State& state) {
     const FrameRate rate = kRates[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
     const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(FrameRateDescriptionUTF8(rate));
-    state.SetLabel(state.range(0) == 0 ? "29.97fps" : "48000Hz");
 }
 BENCHMARK(BM_FrameRateDescriptionUTF8)->DenseRange(0, 1);
 
 void BM_PixelFormatDescriptionUTF8_Composed(benchmark::State& state) {
     const PixelFormat format = kComposedFormats[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
     const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(PixelFormatDescriptionUTF8(format));
-    state.SetLabel(state.range(0) == 0 ? "BGRA 4444 8u" : "ARGB 4444 32f Linear");
 }
 BENCHMARK(BM_PixelFormatDescriptionUTF8_Composed)->DenseRange(0, 1);
 

@@ -117,23 +117,23 @@ constexpr std::array<std::string_view, 4> kRateTexts = {"29.97", "30000/1001", "
 
 void BM_ParseFrameRate(benchmark::State& state) {
     const std::string_view text = kRateTexts[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(text));
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(text.data());
         benchmark::DoNotOptimize(ParseFrameRate(text));
     }
-    state.SetLabel(std::string(text));
 }
 BENCHMARK(BM_ParseFrameRate)->DenseRange(0, static_cast<int>(kRateTexts.size()) - 1);
 
 void BM_ParseFrameRate_UTF16(benchmark::State& state) {
     const std::u16string_view text = u"29.97";
+    state.SetLabel("29.97");
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(text.data());
         benchmark::DoNotOptimize(ParseFrameRate(text));
     }
-    state.SetLabel("29.97");
 }
 BENCHMARK(BM_ParseFrameRate_UTF16);
 

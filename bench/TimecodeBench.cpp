@@ -264,6 +264,22 @@ void BM_TimeToTimecodeFormat11988Drop(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToTimecodeFormat11988Drop);
 
+// A text beyond std::string's 15 inline characters (audio samples at 192 kHz with a sign,
+// "+00:00:01:191999"): the result's heap block shows in "heap/op".
+void BM_TimeToTimecodeUTF8_Long(benchmark::State& state) {
+    const TickTime t(kTicksPerSecond + 191999 * kFrameRate_Audio192000.GetTicksPerFrame());
+    if (TimeToTimecodeUTF8(t, kFrameRate_Audio192000, kTimeDisplay_AudioSamples, kTimecodeFlag_ShowSign) != "+00:00:01:191999") {
+        state.SkipWithError("unexpected text");
+        return;
+    }
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        std::string text = TimeToTimecodeUTF8(t, kFrameRate_Audio192000, kTimeDisplay_AudioSamples, kTimecodeFlag_ShowSign);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_TimeToTimecodeUTF8_Long);
+
 // Ticks → ratio → legacy ratio → ratio → ticks, the round trip of stored legacy times.
 void BM_RatioTimeRoundTrip(benchmark::State& state) {
     const Data& d = DataFor(kDrop2997);

@@ -2,6 +2,8 @@
 // string is a valid input and short inputs reach the simple cases first.
 #pragma once
 
+#include <kivcore/Int128.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,19 @@
     } while (false)
 
 namespace kivmt::fuzz {
+
+// 128-bit integers for the exact definitions the targets check against.
+using kivcore::Int128;
+using kivcore::UInt128;
+
+// A 128-bit value as a double, from its sign and magnitude (for distances; exact below 2^53).
+inline double ToDouble(Int128 inValue) {
+    const bool negative = inValue < 0;
+    const auto magnitude = static_cast<UInt128>(inValue);
+    const UInt128 m = negative ? UInt128(0) - magnitude : magnitude;
+    const double value = static_cast<double>(static_cast<std::uint64_t>(m >> 64)) * 0x1p64 + static_cast<double>(static_cast<std::uint64_t>(m));
+    return negative ? -value : value;
+}
 
 [[noreturn]] inline void Fail(const char* inCondition, const char* inFile, int inLine) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n", inFile, inLine, inCondition);

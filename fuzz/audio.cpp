@@ -3,9 +3,10 @@
 // and arbitrary sequences of ChannelMap operations checked step by step against a plain model of the map.
 //
 // Matching, remapping and replacement are compared with straightforward versions written here from
-// their definitions; the matrix is checked for its shape (every row sums to 1 or is silent, and the
-// non-zero coefficients of a row are all 1/k for its k sources) and for the label rules that hold
-// whatever the layouts.
+// their definitions; so is the conversion matrix, coefficient by coefficient, from the placement rule
+// and the grid points written out here, and it is also checked for its shape (every row sums to 1 or
+// is silent, and the non-zero coefficients of a row are all 1/k for its k sources) and for the label
+// rules that hold whatever the layouts.
 #include "FuzzInput.h"
 
 #include <kivmediatypes/kivmediatypes.h>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -229,11 +231,90 @@ bool IsIdentity(const ChannelConversionMatrix& inMatrix) {
     return true;
 }
 
+// A label's point in the loudspeaker grid: lateral (left negative), vertical (up positive), depth
+// (front positive). Values not listed (W, LFE, LFE2, the discrete label, values that are no member)
+// sit at the origin.
+struct GridPoint {
+    std::int32_t mLabel;
+    int mLateral, mVertical, mDepth;
+};
+constexpr GridPoint kGrid[] = {
+    {100, -2, 0, 2},  {118, -2, 0, 2},  {101, 2, 0, 2},   {119, 2, 0, 2},   {102, 0, 0, 2},  {137, 0, 0, 2},
+    {107, -1, 0, 2},  {108, 1, 0, 2},   {104, -2, 0, -2}, {129, -2, 0, -2}, {105, 2, 0, -2}, {130, 2, 0, -2},
+    {106, 0, 0, -2},  {109, -2, 0, 0},  {132, -2, 0, 0},  {135, -2, 0, 0},  {110, 2, 0, 0},  {133, 2, 0, 0},
+    {141, -1, 0, 0},  {142, 1, 0, 0},   {111, 0, 2, 0},   {136, 0, 2, 0},   {112, -2, 2, 2}, {113, 2, 2, 2},
+    {114, 0, 2, 2},   {115, -2, 2, -2}, {116, 2, 2, -2},  {117, 0, 2, -2},  {127, -2, 2, 0}, {128, 2, 2, 0},
+    {138, -2, -2, 2}, {139, 0, -2, 2},  {140, 2, -2, 2},
+};
+
+GridPoint PointOf(AudioChannelLabel inLabel) {
+    for (const GridPoint& p : kGrid) {
+        if (p.mLabel == inLabel) return p;
+    }
+    return {inLabel, 0, 0, 0};
+}
+
+// The squared distance: its order is that of the distance, and grid points have no near ties.
+int SquaredDistance(AudioChannelLabel a, AudioChannelLabel b) {
+    const GridPoint p = PointOf(a), q = PointOf(b);
+    const int x = p.mLateral - q.mLateral, y = p.mVertical - q.mVertical, z = p.mDepth - q.mDepth;
+    return x * x + y * y + z * z;
+}
+
+// The placement rule, row by row: the identity without labels on a side (unless a side is a single
+// channel); otherwise the first source of the destination's label, the discrete channel of the same
+// rank, the single discrete source, or the nearest sources in equal shares (LFE, LFE2 and discrete
+// channels excluded); a single discrete destination that found nothing averages every source.
+std::vector<std::vector<double>> ReferenceMatrix(const AudioChannelLayout& inSource, const AudioChannelLayout& inDestination) {
+    const std::size_t s = inSource.size(), d = inDestination.size();
+    std::vector<std::vector<double>> rows(d, std::vector<double>(s, 0.0));
+    if (s != 1 && d != 1 && !(HasChannelLabeling(inSource) && HasChannelLabeling(inDestination))) {
+        for (std::size_t j = 0; j < d && j < s; ++j) rows[j][j] = 1.0;
+        return rows;
+    }
+    std::size_t discreteDestinations = 0;
+    for (std::size_t j = 0; j < d; ++j) {
+        const AudioChannelLabel label = inDestination[j].mChannelLabel;
+        if (IsDiscrete(label)) ++discreteDestinations;
+        std::vector<std::size_t> chosen;
+        int nearest = std::numeric_limits<int>::max();
+        std::size_t discreteSources = 0;
+        for (std::size_t i = 0; i < s; ++i) {
+            const AudioChannelLabel source = inSource[i].mChannelLabel;
+            if (IsDiscrete(source)) {
+                ++discreteSources;
+                if (s == 1 || (IsDiscrete(label) && discreteSources == discreteDestinations)) {
+                    chosen = {i};
+                    break;
+                }
+            } else if (source == label) {
+                chosen = {i};
+                break;
+            } else if (!IsLFE(source) && !IsLFE(label) && !IsDiscrete(label)) {
+                const int distance = SquaredDistance(source, label);
+                if (distance < nearest) {
+                    nearest = distance;
+                    chosen.clear();
+                }
+                if (distance == nearest) chosen.push_back(i);
+            }
+        }
+        if (chosen.empty() && d == 1 && IsDiscrete(label)) {
+            for (std::size_t i = 0; i < s; ++i) chosen.push_back(i);
+        }
+        for (const std::size_t i : chosen) rows[j][i] = 1.0 / static_cast<double>(chosen.size());
+    }
+    return rows;
+}
+
 void Matrices(FuzzInput& in, const AudioChannelLayout& source, const AudioChannelLayout& destination) {
     const std::size_t s = source.size(), d = destination.size();
     ChannelConversionMatrix matrix(3, kivcore::utility::SmallBlockAllocator::vector<double>(5, 9.0));
     ComputeChannelConversionMatrix(source, destination, matrix);
     CheckShape(matrix, s, d);
+    const std::vector<std::vector<double>> expected = ReferenceMatrix(source, destination);
+    KIVMT_FUZZ_CHECK(std::equal(matrix.begin(), matrix.end(), expected.begin(), expected.end(),
+                                [](const auto& a, const auto& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }));
 
     const bool labelled = HasChannelLabeling(source) && HasChannelLabeling(destination);
     if (s != 1 && d != 1 && !labelled) {

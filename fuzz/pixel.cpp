@@ -133,7 +133,7 @@ void Geometry(FuzzInput& in) {
     const bool dv = p.mFixedFormat >= 1 && p.mFixedFormat <= 8;
     if (!dv && (width < 0 || height < 0)) KIVMT_FUZZ_CHECK(size == 0);
     if (!dv && p.mValidity == 1 && p.mFixedFormat == 0 && width >= 0 && height >= 0) {
-        const unsigned __int128 exact = static_cast<unsigned __int128>(row) * static_cast<unsigned __int128>(height);
+        const kivmt::fuzz::UInt128 exact = kivmt::fuzz::UInt128(row) * kivmt::fuzz::UInt128(height);
         KIVMT_FUZZ_CHECK(exact > UINT64_MAX ? size == UINT64_MAX : size == static_cast<std::uint64_t>(exact));
     }
 

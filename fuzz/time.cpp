@@ -1,4 +1,6 @@
-// Time: every TickTime and FrameRate operation on arbitrary ticks, rates and operands; the display
+// Time: every TickTime and FrameRate operation on arbitrary ticks, rates and operands (every integer
+// form and frame operation checked for its value against its definition, computed exactly in 128-bit
+// arithmetic here, and the floating forms against the truncation of the double result); the display
 // modes and HMSF in both directions; rational time and the legacy corrections; pulldown; rates read
 // from text (a refusal points inside the text, an accepted rate is positive and reads back, UTF-8 and
 // UTF-16 text agree).
@@ -11,8 +13,9 @@
 
 #include <boost/rational.hpp>
 
-#include <cstdint>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -25,9 +28,82 @@ using kivmt::fuzz::kInt64Min;
 using kivmt::fuzz::TakeMode;
 using kivmt::fuzz::TakeRate;
 using kivmt::fuzz::TakeTime;
-using I128 = __int128;
+using I128 = kivmt::fuzz::Int128;
+using kivmt::fuzz::ToDouble;
 
 namespace {
+
+// ---- The integer forms against their definitions ------------------------------------------------
+
+// The 64-bit two's-complement pattern of an exact value: what a wrapping operation gives.
+std::int64_t Wrapped(I128 inValue) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(inValue)); }
+// a ÷ b rounded toward zero, wrapped (128-bit division truncates; only INT64_MIN ÷ -1 leaves 64 bits).
+std::int64_t Quotient(std::int64_t a, I128 b) { return Wrapped(I128(a) / b); }
+// a × b, wrapped.
+std::int64_t Product(std::int64_t a, I128 b) { return Wrapped(I128(a) * b); }
+// A double truncated toward zero, saturating; NaN gives 0.
+std::int64_t Truncated(double inValue) {
+    if (std::isnan(inValue)) return 0;
+    if (inValue >= 0x1p63) return INT64_MAX;
+    if (inValue < -0x1p63) return INT64_MIN;
+    return static_cast<std::int64_t>(inValue);
+}
+
+// ticks × n and ticks ÷ n for an integer n of any type, binary and compound.
+template <typename I>
+void TimeByInteger(TickTime t, I n) {
+    const std::int64_t ticks = t.GetTicks();
+    TickTime c = t;
+    KIVMT_FUZZ_CHECK((t * n).GetTicks() == Product(ticks, I128(n)) && (c *= n).GetTicks() == Product(ticks, I128(n)));
+    if (n == 0) return;
+    c = t;
+    KIVMT_FUZZ_CHECK((t / n).GetTicks() == Quotient(ticks, I128(n)) && (c /= n).GetTicks() == Quotient(ticks, I128(n)));
+}
+
+// A faster rate is duration ÷ n rounded toward zero, a slower one duration × n.
+template <typename I>
+void RateByInteger(FrameRate r, I n) {
+    const std::int64_t ticks = r.GetTicksPerFrame();
+    FrameRate c = r;
+    KIVMT_FUZZ_CHECK((r / n).GetTicksPerFrame() == Product(ticks, I128(n)) &&
+                     (c /= n).GetTicksPerFrame() == Product(ticks, I128(n)));
+    if (n == 0) return;
+    c = r;
+    KIVMT_FUZZ_CHECK((r * n).GetTicksPerFrame() == Quotient(ticks, I128(n)) &&
+                     (c *= n).GetTicksPerFrame() == Quotient(ticks, I128(n)));
+}
+
+// The frame operations: counts rounded toward zero, alignment by the formulas of each (wrapping),
+// frames added with wrapping, the average duration of a span.
+void FrameOperationValues(TickTime t, FrameRate rate, std::int64_t inFrames, std::uint64_t inCount) {
+    const std::int64_t ticks = t.GetTicks(), f = rate.GetTicksPerFrame();
+    TickTime added = t;
+    added.AddFrames(inFrames, rate);
+    KIVMT_FUZZ_CHECK(added.GetTicks() == Wrapped(I128(ticks) + I128(f) * I128(inFrames)));
+
+    FrameRate average = kFrameRate_Film24;
+    t.CalculateFrameRate(inCount, average);
+    const std::int64_t q = inCount == 0 ? 0 : Quotient(ticks, I128(static_cast<std::int64_t>(inCount)));
+    KIVMT_FUZZ_CHECK(average == (q == 0 ? kFrameRate_Zero : FrameRate(q)));
+
+    if (!rate.IsRate()) {
+        KIVMT_FUZZ_CHECK(t.ToFrame64(rate) == 0 && t.ToFrame32(rate) == 0);
+        return;
+    }
+    const std::int64_t frame = Quotient(ticks, I128(f));
+    KIVMT_FUZZ_CHECK(t.ToFrame64(rate) == frame);
+    KIVMT_FUZZ_CHECK(t.ToFrame32(rate) == static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(frame))));
+    TickTime floor = t, ceil = t, nearest = t;
+    floor.AlignToFrame(rate);
+    ceil.AlignToFrameCeil(rate);
+    nearest.AlignToNearestFrame(rate);
+    KIVMT_FUZZ_CHECK(floor.GetTicks() == Product(frame, I128(f)));
+    KIVMT_FUZZ_CHECK(ceil.GetTicks() == Product(Quotient(Wrapped(I128(ticks) - 1 + I128(f)), I128(f)), I128(f)));
+    const std::int64_t half = f / 2;
+    const std::int64_t shifted = Wrapped(ticks < 0 ? I128(ticks) - I128(half) : I128(ticks) + I128(half));
+    const std::int64_t aligned = Product(Quotient(shifted, I128(f)), I128(f));
+    KIVMT_FUZZ_CHECK(nearest.GetTicks() == std::clamp(aligned, kTime_Min.GetTicks(), kTime_Max.GetTicks()));
+}
 
 // Applies inOperation to a copy of inValue; a contract error must leave the copy as it was.
 template <typename T, typename Operation>
@@ -57,6 +133,12 @@ void TimeOperations(FuzzInput& in, TickTime t, FrameRate rate) {
     Guarded(t, [&](TickTime& x) { (void)(x / u); });
     Guarded(t, [&](TickTime& x) { (void)(x / d); });
     Guarded(t, [&](TickTime& x) { (void)(x / other); });
+    // Every integer type, small factors (where rounding shows) included, and the floating forms.
+    TimeByInteger(t, i), TimeByInteger(t, u), TimeByInteger(t, static_cast<std::int8_t>(i));
+    TimeByInteger(t, static_cast<std::uint16_t>(u)), TimeByInteger(t, other.GetTicks());
+    TimeByInteger(t, static_cast<std::uint64_t>(other.GetTicks()));
+    KIVMT_FUZZ_CHECK((t * d).GetTicks() == Truncated(static_cast<double>(t.GetTicks()) * d));
+    if (d != 0.0) KIVMT_FUZZ_CHECK((t / d).GetTicks() == Truncated(static_cast<double>(t.GetTicks()) / d));
     TickTime a = t;
     a.Abs();
     KIVMT_FUZZ_CHECK(a.GetTicks() >= 0 || t.GetTicks() == INT64_MIN);
@@ -77,11 +159,9 @@ void TimeOperations(FuzzInput& in, TickTime t, FrameRate rate) {
         KIVMT_FUZZ_CHECK(floor == t && ceil == t && nearest == t);
         KIVMT_FUZZ_CHECK(t.ToFrame64(rate) == 0);
     }
-    (void)t.ToFrame32(rate);
-    TickTime added = t;
-    added.AddFrames(in.Take<std::int64_t>(), rate);
-    FrameRate average;
-    t.CalculateFrameRate(in.Take<std::uint64_t>(), average);
+    const auto frames = in.Take<std::int64_t>();
+    const auto count = in.Take<std::uint64_t>();
+    FrameOperationValues(t, rate, frames, count);
 
     std::ostringstream narrow;
     narrow << t << rate;
@@ -96,7 +176,13 @@ void RateOperations(FuzzInput& in, FrameRate rate) {
     Guarded(rate, [&](FrameRate& r) { (void)(r * i); });
     FrameRate r = rate;
     KIVMT_FUZZ_CHECK((r *= d) == rate * d && (r = rate, r /= i) == rate / i && (r = rate, r /= d) == rate / d);
-    (void)GetFrameRateRatio(rate, FrameRate(in.Take<std::int64_t>()));
+    const auto other = in.Take<std::int64_t>();
+    (void)GetFrameRateRatio(rate, FrameRate(other));
+    RateByInteger(rate, i), RateByInteger(rate, static_cast<unsigned>(i)), RateByInteger(rate, static_cast<std::int8_t>(i));
+    RateByInteger(rate, static_cast<short>(i)), RateByInteger(rate, other), RateByInteger(rate, static_cast<std::uint64_t>(other));
+    const double ticks = static_cast<double>(rate.GetTicksPerFrame());
+    if (d != 0.0) KIVMT_FUZZ_CHECK((rate * d).GetTicksPerFrame() == Truncated(ticks / d));
+    KIVMT_FUZZ_CHECK((rate / d).GetTicksPerFrame() == Truncated(ticks * d));
     kivcore::oUTF8StringStream text;
     text << rate;
 }
@@ -188,7 +274,7 @@ bool IsNormalized(const Ratio& inRatio) {
 
 // |a - b| of two fractions, in double.
 double Distance(I128 an, I128 ad, I128 bn, I128 bd) {
-    return std::abs(static_cast<double>(an) / static_cast<double>(ad) - static_cast<double>(bn) / static_cast<double>(bd));
+    return std::abs(ToDouble(an) / ToDouble(ad) - ToDouble(bn) / ToDouble(bd));
 }
 
 void Rationals(FuzzInput& in) {
@@ -235,8 +321,8 @@ void Rationals(FuzzInput& in) {
             const I128 pn = en / g, pd = ed / g;
             if (pn >= -static_cast<I128>(INT64_MAX) && pn <= INT64_MAX && pd <= INT64_MAX) {
                 KIVMT_FUZZ_CHECK(corrected.numerator() == pn && corrected.denominator() == pd);
-            } else if (static_cast<double>(pn) / static_cast<double>(pd) < 0x1p62 && static_cast<double>(pn) / static_cast<double>(pd) > -0x1p62) {
-                const double value = static_cast<double>(pn) / static_cast<double>(pd);
+            } else if (ToDouble(pn) / ToDouble(pd) < 0x1p62 && ToDouble(pn) / ToDouble(pd) > -0x1p62) {
+                const double value = ToDouble(pn) / ToDouble(pd);
                 KIVMT_FUZZ_CHECK(Distance(corrected.numerator(), corrected.denominator(), pn, pd) <= 1e-12 * (1 + std::abs(value)));
             }
         }

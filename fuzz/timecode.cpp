@@ -1,8 +1,11 @@
 // Timecode text: arbitrary UTF-16 text, any display mode (members, 999 and values outside the
 // enumeration), any flag word and any rate through parsing and formatting, checking that
+//   - in the modes with labels of their own, the split into hours, minutes, seconds and frames and the
+//     join back give what plain integer arithmetic of the label layout, written out below, gives
+//     (TimeToHMSF and HMSFToTime are checked against it, not trusted);
 //   - parsing gives what its definition, written out plainly below, gives;
 //   - the rational forms agree with the tick forms;
-//   - formatting gives what its definition gives on the fields of TimeToHMSF: short ASCII text, which
+//   - formatting gives what its definition gives on the fields of that split: short ASCII text, which
 //     parses back (to a valid time in the fixed-rate modes);
 //   - in a fixed-rate mode, a parse giving a time in [0, 24 h) formats to a text that parses back to
 //     the same time, and every frame time of the day formats to a text that parses back to it;
@@ -26,6 +29,7 @@ using kivmt::fuzz::FuzzInput;
 using kivmt::fuzz::LabelHour;
 using kivmt::fuzz::LabelDay;
 using kivmt::fuzz::Resolve;
+using I128 = kivmt::fuzz::Int128;
 
 namespace {
 
@@ -56,11 +60,118 @@ kivcore::UTF16String TakeText(FuzzInput& in) {
     return text;
 }
 
+// ---- Split and join by the label layout, written out plainly ------------------------------------
+//
+// The modes with a rate of their own, each with its frame duration and its labels: frames per second
+// as they are counted (30 for 29.97, 24 for 23.976) and, in drop-frame, the labels skipped at the start
+// of each minute that is not a tenth. Hours wrap at 24.
+
+struct LabelLayout {
+    TimeDisplay mMode;
+    std::int64_t mFrameTicks;
+    std::uint64_t mFps, mDropped;
+    std::uint64_t DroppingMinute() const { return 60 * mFps - mDropped; }     // 1798 at 29.97
+    std::uint64_t TenMinutes() const { return 60 * mFps + 9 * DroppingMinute(); }  // 17982
+    std::uint64_t Hour() const { return 6 * TenMinutes(); }                     // 107892
+};
+
+constexpr LabelLayout kLayouts[] = {
+    {kTimeDisplay_24Timecode, 10584000000, 24, 0},        {kTimeDisplay_25Timecode, 10160640000, 25, 0},
+    {kTimeDisplay_2997DropTimecode, 8475667200, 30, 2},   {kTimeDisplay_2997NonDropTimecode, 8475667200, 30, 0},
+    {kTimeDisplay_30Timecode, 8467200000, 30, 0},         {kTimeDisplay_50Timecode, 5080320000, 50, 0},
+    {kTimeDisplay_5994DropTimecode, 4237833600, 60, 4},   {kTimeDisplay_5994NonDropTimecode, 4237833600, 60, 0},
+    {kTimeDisplay_60Timecode, 4233600000, 60, 0},         {kTimeDisplay_23976Timecode, 10594584000, 24, 0},
+    {kTimeDisplay_48Timecode, 5292000000, 48, 0},         {kTimeDisplay_Milliseconds, 254016000, 1000, 0},
+};
+
+const LabelLayout* LayoutOf(TimeDisplay inMode) {
+    const auto* layout = std::find_if(std::begin(kLayouts), std::end(kLayouts), [&](const LabelLayout& l) { return l.mMode == inMode; });
+    return layout == std::end(kLayouts) ? nullptr : layout;
+}
+
+struct Fields {
+    std::uint32_t mHours = 0, mMinutes = 0, mSeconds = 0;
+    std::uint64_t mFrames = 0;
+    bool mNegative = false;
+    friend bool operator==(const Fields&, const Fields&) = default;
+};
+
+std::int64_t Wrap(std::uint64_t inValue) { return static_cast<std::int64_t>(inValue); }
+
+// Whole frames of a duration in a time, toward zero (the one quotient beyond 64 bits wraps).
+std::int64_t FrameCount(std::int64_t inTicks, std::int64_t inFrameTicks) {
+    return Wrap(static_cast<std::uint64_t>(I128(inTicks) / I128(inFrameTicks)));
+}
+
+// The split of a fixed-rate mode: the frame count's magnitude as hours, minutes, seconds and frames
+// of the labels. The sign is the time's in drop-frame, the count's in the other modes (a time less
+// than a frame before zero shows no sign there).
+Fields ReferenceSplit(TickTime inTime, const LabelLayout& inLayout) {
+    Fields out;
+    const std::int64_t count = FrameCount(inTime.GetTicks(), inLayout.mFrameTicks);
+    out.mNegative = inLayout.mDropped != 0 ? inTime < kTime_Zero : count < 0;
+    std::uint64_t n = kivmediatypes::detail::UnsignedAbs(count);
+    std::uint64_t hours = 0, minutes = 0;
+    if (inLayout.mDropped != 0) {
+        hours = n / inLayout.Hour();
+        n %= inLayout.Hour();
+        minutes = 10 * (n / inLayout.TenMinutes());
+        n %= inLayout.TenMinutes();
+        if (n >= 60 * inLayout.mFps) {
+            // Past a tenth minute: the whole dropping minutes, and the label position within the last,
+            // where the first frame of a dropping minute sits at label 02 (04).
+            const std::uint64_t k = (n - 60 * inLayout.mFps) / inLayout.DroppingMinute() + 1;
+            minutes += k;
+            n -= inLayout.DroppingMinute() * k;
+        }
+    } else {
+        hours = n / (3600 * inLayout.mFps);
+        n %= 3600 * inLayout.mFps;
+        minutes = n / (60 * inLayout.mFps);
+        n %= 60 * inLayout.mFps;
+    }
+    out.mHours = static_cast<std::uint32_t>(hours % 24);
+    out.mMinutes = static_cast<std::uint32_t>(minutes);
+    out.mSeconds = static_cast<std::uint32_t>(n / inLayout.mFps);
+    out.mFrames = n % inLayout.mFps;
+    return out;
+}
+
+// The join of a fixed-rate mode: frames beyond its true rate (beyond its whole frames per second)
+// carried into seconds by its labels per second, all seconds taken within the day, then the frame
+// number of the labels times the frame duration, wrapping, and negated for a negative sign.
+TickTime ReferenceJoin(const Fields& inFields, const LabelLayout& inLayout) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(kTicksPerSecond / inLayout.mFrameTicks);
+    std::uint64_t frames = inFields.mFrames, carried = 0;
+    if (frames > whole) {
+        carried = frames / inLayout.mFps;
+        frames %= inLayout.mFps;
+    }
+    const std::uint64_t second = (std::uint64_t{inFields.mHours} * 3600 + std::uint64_t{inFields.mMinutes} * 60 +
+                                  inFields.mSeconds + carried % 86400) % 86400;
+    const std::uint64_t h = second / 3600, m = second / 60 % 60, s = second % 60;
+    std::uint64_t n = 0;
+    if (inLayout.mDropped == 0) {
+        n = second * inLayout.mFps + frames;
+    } else {
+        n = h * inLayout.Hour() + m / 10 * inLayout.TenMinutes();
+        if (m % 10 == 0) {
+            n += s * inLayout.mFps + frames;
+        } else {
+            n += (m % 10 - 1) * inLayout.DroppingMinute() + 60 * inLayout.mFps;  // the minute's first frame, label 02 (04)
+            if (s > 0) n += (s - 1) * inLayout.mFps + (inLayout.mFps - inLayout.mDropped) + frames;
+            else if (frames > 0) n += frames - inLayout.mDropped;                // 01 (to 03): the frames before it
+        }
+    }
+    const std::uint64_t magnitude = n * static_cast<std::uint64_t>(inLayout.mFrameTicks);
+    return TickTime(Wrap(inFields.mNegative ? 0u - magnitude : magnitude));
+}
+
 // ---- The parser's definition, written out plainly ----------------------------------------------
 //
 // Field splitting, signs, separators and the one run of digits are followed step by step here; the
-// fields are then joined by the public HMSFToTime, so that the parser is checked against it. Fields of
-// hours, minutes or seconds from 2^32 on are beyond the supported input (no answer is expected).
+// fields are then joined by the join above. Fields of hours, minutes or seconds from 2^32 on are
+// beyond the supported input (no answer is expected).
 
 struct Expected {
     bool mComparable;
@@ -73,7 +184,6 @@ constexpr Expected kNotComparable = {false, kTime_Zero};
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 constexpr bool IsFieldSeparator(char16_t c) { return c == u':' || c == u';' || c == u'.'; }
 
-std::int64_t Wrap(std::uint64_t inValue) { return static_cast<std::int64_t>(inValue); }
 std::int64_t Times(std::int64_t a, std::int64_t b) {
     return Wrap(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
@@ -142,8 +252,14 @@ Expected ReferenceHMSF(std::u16string_view inText, FrameRate inRate, TimeDisplay
         if (n > 3) hours = fields[0];
     }
     if (hours > UINT32_MAX || minutes > UINT32_MAX || seconds > UINT32_MAX) return kNotComparable;
-    const TickTime joined = HMSFToTime(static_cast<std::uint32_t>(hours), static_cast<std::uint32_t>(minutes),
-                                       static_cast<std::uint32_t>(seconds), frames, negative, inRate, inMode);
+    // The modes with labels of their own join by their layout; the modes at the caller's rate (audio
+    // samples) and values that are no mode by the public HMSFToTime.
+    const Fields labels{static_cast<std::uint32_t>(hours), static_cast<std::uint32_t>(minutes),
+                        static_cast<std::uint32_t>(seconds), frames, negative};
+    const LabelLayout* layout = LayoutOf(inMode);
+    const TickTime joined = layout != nullptr ? ReferenceJoin(labels, *layout)
+                                              : HMSFToTime(labels.mHours, labels.mMinutes, labels.mSeconds, labels.mFrames,
+                                                           labels.mNegative, inRate, inMode);
     return {true, WithOffset(joined, negative, inRate, inFlags)};
 }
 
@@ -154,10 +270,10 @@ bool ReadInteger(std::u16string_view inText, std::int64_t& outValue) {
     while (i < inText.size() && (inText[i] == u' ' || (inText[i] >= u'\t' && inText[i] <= u'\r'))) ++i;
     bool negative = false;
     if (i < inText.size() && (inText[i] == u'-' || inText[i] == u'+')) negative = inText[i++] == u'-';
-    __int128 value = 0;
+    I128 value = 0;
     for (; i < inText.size() && IsDigit(inText[i]); ++i) {
         value = value * 10 + (inText[i] - u'0');
-        if (value > static_cast<__int128>(INT64_MAX) + 1) return false;
+        if (value > I128(INT64_MAX) + 1) return false;
     }
     if (negative) value = -value;
     if (value > INT64_MAX || value < INT64_MIN) return false;
@@ -208,7 +324,7 @@ Expected ReferenceParse(const kivcore::UTF16String& inText, FrameRate inRate, Ti
                : ReferenceHMSF(text, inRate, mode, inFlags);
 }
 
-// The formatter's definition, on the fields that the public TimeToHMSF gives.
+// The formatter's definition, on the fields of the split above.
 std::u16string ReferenceFormat(TickTime inTime, FrameRate inRate, TimeDisplay inMode, std::uint32_t inFlags) {
     const TimeDisplay mode = Resolve(inMode, inRate);
     if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
@@ -234,10 +350,17 @@ std::u16string ReferenceFormat(TickTime inTime, FrameRate inRate, TimeDisplay in
         return text + decimal(feet) + u'+' + (frames < 10 ? u"0" : u"") + decimal(frames);
     }
     if (sign && inTime < kTime_Zero) text += u'-';
-    std::uint32_t h = 0, m = 0, sec = 0;
-    std::uint64_t f = 0;
-    bool negative = false;
-    TimeToHMSF(h, m, sec, f, negative, inTime, inRate, mode);
+    // The label layout's split in the modes with labels of their own, the public TimeToHMSF in the others.
+    Fields split;
+    if (const LabelLayout* layout = LayoutOf(mode)) {
+        split = ReferenceSplit(inTime, *layout);
+    } else {
+        TimeToHMSF(split.mHours, split.mMinutes, split.mSeconds, split.mFrames, split.mNegative, inTime, inRate, mode);
+    }
+    std::uint32_t h = split.mHours;
+    const std::uint32_t m = split.mMinutes, sec = split.mSeconds;
+    const std::uint64_t f = split.mFrames;
+    const bool negative = split.mNegative;
     const char16_t separator = IsTimeDisplayDropFrame(mode) ? u';' : u':';
     bool written = false;
     if ((inFlags & kTimecodeFlag_NoHours) == 0) {
@@ -367,5 +490,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
                         std::end(kivmt::fuzz::kModeValues);
     if (member) KIVMT_FUZZ_CHECK(TimeDisplayDescription(mode).empty() == (mode == kTimeDisplay_FromFrameRate));
     KIVMT_FUZZ_CHECK(!FrameRateDescription(rate).empty());
+
+    // The split and the join themselves, in the modes with labels of their own: the split of the time
+    // above, and the join of any fields, small ones (where carries and drop-frame labels show) often.
+    if (const LabelLayout* layout = LayoutOf(Resolve(mode, rate))) {
+        Fields split;
+        TimeToHMSF(split.mHours, split.mMinutes, split.mSeconds, split.mFrames, split.mNegative, time, rate, layout->mMode);
+        KIVMT_FUZZ_CHECK(split == ReferenceSplit(time, *layout));
+        const auto take32 = [&] { return in.Bool() ? std::uint32_t{in.Take<std::uint8_t>()} : in.Take<std::uint32_t>(); };
+        Fields fields;
+        fields.mHours = take32();
+        fields.mMinutes = take32();
+        fields.mSeconds = take32();
+        fields.mFrames = in.Bool() ? std::uint64_t{in.Take<std::uint16_t>()} : in.Take<std::uint64_t>();
+        fields.mNegative = in.Bool();
+        KIVMT_FUZZ_CHECK(HMSFToTime(fields.mHours, fields.mMinutes, fields.mSeconds, fields.mFrames, fields.mNegative, rate,
+                                    layout->mMode) == ReferenceJoin(fields, *layout));
+    }
     return 0;
 }

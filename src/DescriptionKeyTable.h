@@ -46,6 +46,7 @@ enum class KeyUse : std::uint8_t {
     kAudioChannelLayout,            // value: the channel count of a template (1 to 8), or kLayoutKey_
     kAudioChannelConfiguration,     // value: kConfigurationKey_
     kFrameRateParseError,           // value: the FrameRateParseError (a message, not a description)
+    kSecondsParseError,             // value: the SecondsParseError (a message)
     kTimecodeFormat,                // value: the position in kDescribedTimecodeFormats, or kTimecodeFormatKey_
     kTimecodeError,                 // value: the TimecodeError
 };
@@ -157,7 +158,7 @@ inline constexpr auto kFixedDescriptionKeys = std::to_array<DescriptionKey>({
 
 });
 
-// The keys of the faces beside the descriptions (the rate parser's reasons, the timecode formats'
+// The keys of the faces beside the descriptions (the rate and seconds parsers' reasons, the timecode formats'
 // names, the strict timecode parser's reasons). AllDescriptionKeys() lists the descriptions' keys as it always has; AllLocalizationKeys()
 // lists these as well.
 inline constexpr auto kFaceDescriptionKeys = std::to_array<DescriptionKey>({
@@ -171,6 +172,12 @@ inline constexpr auto kFaceDescriptionKeys = std::to_array<DescriptionKey>({
     {KeyUse::kFrameRateParseError, 7, "$$$/kivmediatypes/FrameRateParseError/NotExact=Not an exact rate: a frame would not be a whole number of ticks (254016000000 a second)"},
     {KeyUse::kFrameRateParseError, 8, "$$$/kivmediatypes/FrameRateParseError/OutOfRange=Out of range: a number beyond 64 bits, or a frame longer than 9223372036854775807 ticks"},
     {KeyUse::kFrameRateParseError, 9, "$$$/kivmediatypes/FrameRateParseError/TrailingText=Unexpected text after the rate"},
+    // The messages of ParseSeconds, by SecondsParseError.
+    {KeyUse::kSecondsParseError, 1, "$$$/kivmediatypes/SecondsParseError/Empty=No time given"},
+    {KeyUse::kSecondsParseError, 2, "$$$/kivmediatypes/SecondsParseError/NotANumber=Not a number of seconds: expected a decimal such as 1.5 or -0.04"},
+    {KeyUse::kSecondsParseError, 3, "$$$/kivmediatypes/SecondsParseError/NotExact=Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)"},
+    {KeyUse::kSecondsParseError, 4, "$$$/kivmediatypes/SecondsParseError/OutOfRange=Out of range: the time would lie beyond 9223372036854775807 ticks"},
+    {KeyUse::kSecondsParseError, 5, "$$$/kivmediatypes/SecondsParseError/TrailingText=Unexpected text after the seconds"},
 
     {KeyUse::kTimecodeFormat, 0, "$$$/kivmediatypes/TimecodeFormat/100=100 fps Timecode"},
     {KeyUse::kTimecodeFormat, 1, "$$$/kivmediatypes/TimecodeFormat/11988DF=119.88 fps Drop-Frame Timecode"},
@@ -451,7 +458,7 @@ consteval bool LabelRowsAreTheLabelTable() {
 static_assert(kFixedDescriptionKeys.size() == 67);
 static_assert(LabelRowsAreTheLabelTable(), "a label key differs from the label table");
 static_assert(kDescriptionKeys.size() == 67 + 3 * kAudioChannelLabelCount - 1);
-static_assert(kFaceDescriptionKeys.size() == 9 + 9 + 14);
+static_assert(kFaceDescriptionKeys.size() == 9 + 5 + 9 + 14);
 static_assert(EveryKeyIsWellFormed(), "a description key is malformed");
 static_assert(NoTwoKeysCollide(), "two description keys share a path or a value");
 

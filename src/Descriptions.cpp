@@ -268,6 +268,32 @@ std::string FrameRateParseErrorMessageUTF8(FrameRateParseError inError) {
     return detail::ToUTF8(FrameRateParseErrorMessage(inError));
 }
 
+// ---- Messages of the seconds parser ---------------------------------------------------------------
+
+namespace {
+
+constexpr auto kSecondsErrorKeys =
+    detail::DescriptionKeysByValue<kSecondsParseError_TrailingText + 1>(detail::KeyUse::kSecondsParseError, 0);
+
+consteval bool EverySecondsErrorHasAMessage() {
+    for (std::int32_t e = kSecondsParseError_Empty; e <= kSecondsParseError_TrailingText; ++e) {
+        if (!detail::HasDescriptionKey(detail::KeyUse::kSecondsParseError, e)) return false;
+    }
+    return !detail::HasDescriptionKey(detail::KeyUse::kSecondsParseError, kSecondsParseError_None);
+}
+static_assert(EverySecondsErrorHasAMessage());
+
+}  // namespace
+
+kivcore::UTF16String SecondsParseErrorMessage(SecondsParseError inError) {
+    if (inError <= kSecondsParseError_None || inError > kSecondsParseError_TrailingText) return {};
+    return detail::Localize(kSecondsErrorKeys[static_cast<std::size_t>(inError)]);
+}
+
+std::string SecondsParseErrorMessageUTF8(SecondsParseError inError) {
+    return detail::ToUTF8(SecondsParseErrorMessage(inError));
+}
+
 // ---- The key catalogue ----------------------------------------------------------------------------
 
 namespace {

@@ -1,6 +1,7 @@
-// FrameRate multiplication by an integer (with its input contract), the text of a rate, and rates
-// read from text with the library's rate names.
+// FrameRate multiplication by an integer (with its input contract), the text of a rate, rates read
+// from text with the library's rate names, and times read from decimal seconds (the same readers).
 #include <kivmediatypes/FrameRate.h>
+#include <kivmediatypes/TickTime.h>
 
 #include "Contract.h"
 #include "TextDigits.h"
@@ -372,6 +373,75 @@ static_assert(EveryRateNameReadsBack(), "a rate name is malformed, listed twice,
 static_assert(kDecimalNames.size() == 8);  // 12.5, the five conventional spellings, 23.98 and 47.95
 
 }  // namespace
+
+// ---- Seconds from text -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr SecondsParseResult RefuseSeconds(SecondsParseError inError, std::size_t inOffset, std::size_t inLength) {
+    return SecondsParseResult{kTime_Zero, inError, inOffset, inLength};
+}
+
+// [sign] digits [. digits] with a digit on one side of the point. The whole seconds and the
+// fraction are turned into ticks apart, so nothing wider than 64 bits is needed: the fraction,
+// without its trailing zeros, has at most 12 digits when it is a whole number of ticks (a 13th
+// digit would need a factor 10 beyond the 2^12 · 5^6 of a second's ticks).
+template <typename Char>
+constexpr SecondsParseResult ParseSecondsText(std::basic_string_view<Char> inText) {
+    if (inText.empty()) return RefuseSeconds(kSecondsParseError_Empty, 0, 0);
+    std::size_t at = 0;
+    const int sign = AsciiOf(inText[0]);
+    const bool negative = sign == '-';
+    if (sign == '-' || sign == '+') ++at;
+    const std::size_t number = at;
+    const Digits whole = ReadDigits(inText, at);
+    std::size_t fractionStart = at, fractionEnd = at, significantEnd = at;
+    if (at < inText.size() && AsciiOf(inText[at]) == '.') {
+        fractionStart = fractionEnd = significantEnd = ++at;
+        while (fractionEnd < inText.size() && IsDigit(AsciiOf(inText[fractionEnd]))) {
+            if (AsciiOf(inText[fractionEnd]) != '0') significantEnd = fractionEnd + 1;
+            ++fractionEnd;
+        }
+        at = fractionEnd;
+    }
+    if (whole.mCount == 0 && fractionEnd == fractionStart) {
+        const std::size_t bad = whole.mStart < inText.size() && AsciiOf(inText[whole.mStart]) != '.' ? whole.mStart : number;
+        if (bad >= inText.size()) return RefuseSeconds(kSecondsParseError_NotANumber, 0, inText.size());
+        return RefuseSeconds(kSecondsParseError_NotANumber, bad, CharLength(inText, bad));
+    }
+    if (at != inText.size()) return RefuseSeconds(kSecondsParseError_TrailingText, at, inText.size() - at);
+
+    const std::size_t scale = significantEnd - fractionStart;
+    if (scale > 12) return RefuseSeconds(kSecondsParseError_NotExact, 0, at);
+    std::uint64_t fraction = 0, power = 1;
+    for (std::size_t i = fractionStart; i < significantEnd; ++i) {
+        fraction = fraction * 10 + static_cast<std::uint64_t>(AsciiOf(inText[i]) - '0');
+        power *= 10;
+    }
+    // fraction / power seconds is fraction × (kTicks / common) / (power / common) ticks.
+    const std::uint64_t common = std::gcd(kTicks, power);
+    if (fraction % (power / common) != 0) return RefuseSeconds(kSecondsParseError_NotExact, 0, at);
+    const std::uint64_t fractionTicks = fraction / (power / common) * (kTicks / common);  // below kTicks
+    // The magnitude may reach 2^63 for a negative time (INT64_MIN ticks).
+    const std::uint64_t limit = kInt64Max + (negative ? 1u : 0u);
+    if (whole.mOverflow || whole.mValue > (limit - fractionTicks) / kTicks) {
+        return RefuseSeconds(kSecondsParseError_OutOfRange, 0, at);
+    }
+    const std::uint64_t magnitude = whole.mValue * kTicks + fractionTicks;
+    const std::int64_t ticks = negative ? static_cast<std::int64_t>(0u - magnitude) : static_cast<std::int64_t>(magnitude);
+    return SecondsParseResult{TickTime(ticks), kSecondsParseError_None, 0, 0};
+}
+
+static_assert(ParseSecondsText(std::string_view("1.5")).mTime == TickTime(381024000000));
+static_assert(ParseSecondsText(std::string_view("-0.04")).mTime == TickTime(-10160640000));
+static_assert(ParseSecondsText(std::string_view("0.0000001")).mError == kSecondsParseError_NotExact);
+static_assert(ParseSecondsText(std::string_view("0.000000000003937")).mError == kSecondsParseError_NotExact);
+
+}  // namespace
+
+SecondsParseResult ParseSeconds(std::string_view inText) noexcept { return ParseSecondsText(inText); }
+
+SecondsParseResult ParseSeconds(std::u16string_view inText) noexcept { return ParseSecondsText(inText); }
 
 FrameRateParseResult ParseFrameRate(std::string_view inText) noexcept { return ParseRateText(inText); }
 

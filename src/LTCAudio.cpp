@@ -135,8 +135,9 @@ std::size_t LTCEncoder::Encode(const TimecodeWord& inWord, std::span<Sample> out
     const std::uint64_t nextWhole = mEdgeWhole + wordNum / mDen + nextRem / mDen;
     const std::uint64_t nextEdgeRem = nextRem % mDen;
     const auto end = static_cast<std::int64_t>(nextWhole + (nextEdgeRem != 0 ? 1 : 0));
-    const auto count = static_cast<std::uint64_t>(end - mSample);
-    if (count > outSamples.size()) return 0;
+    const auto samples = static_cast<std::uint64_t>(end - mSample);
+    if (samples > outSamples.size()) return 0;
+    const auto count = static_cast<std::size_t>(samples);  // fits: at most the buffer's size
 
     // Edge j of the word (j = 160 is the next word's first) sits j half bits after the word's start.
     const double den = static_cast<double>(mDen);
@@ -151,7 +152,7 @@ std::size_t LTCEncoder::Encode(const TimecodeWord& inWord, std::span<Sample> out
     };
     // Between edges the level is constant; only the samples an edge's ramp reaches are computed.
     double level = mBase;
-    std::uint64_t i = 0;
+    std::size_t i = 0;
     const double reach = mRamp / 2 + 0.5;
     for (unsigned j = 0; j <= 160 && i < count; ++j) {
         if (!isEdge(j)) continue;
@@ -159,7 +160,7 @@ std::size_t LTCEncoder::Encode(const TimecodeWord& inWord, std::span<Sample> out
         // The samples n with n - 0.5 < e + ramp/2 and n + 0.5 > e - ramp/2.
         const double firstReached = std::floor(e - reach) + 1;
         const auto first = static_cast<std::uint64_t>(std::max(0.0, firstReached));
-        const std::uint64_t plateauEnd = std::min(first, count);
+        const auto plateauEnd = static_cast<std::size_t>(std::min<std::uint64_t>(first, count));
         if (i < plateauEnd) {
             std::fill(outSamples.begin() + static_cast<std::ptrdiff_t>(i),
                       outSamples.begin() + static_cast<std::ptrdiff_t>(plateauEnd), ToSample<Sample>(level * mLevel));
@@ -185,7 +186,7 @@ std::size_t LTCEncoder::Encode(const TimecodeWord& inWord, std::span<Sample> out
     mEdgeRem = nextEdgeRem;
     mSample = end;
     ++mWords;
-    return static_cast<std::size_t>(count);
+    return count;
 }
 
 std::size_t LTCEncoder::EncodeWord(const TimecodeWord& inWord, std::span<float> outSamples) noexcept {

@@ -78,7 +78,7 @@ template <typename CharT>
 [[gnu::always_inline]] constexpr std::uint32_t ReadTwoDigits(const CharT* p) noexcept {
     const std::uint32_t tens = DigitOf(p[0]);
     const std::uint32_t units = DigitOf(p[1]);
-    return (tens > 9) | (units > 9) ? 100 : tens * 10 + units;
+    return ((tens > 9) | (units > 9)) ? 100 : tens * 10 + units;
 }
 
 // The usual shape of a timecode: two digits each of hours, minutes and seconds, each followed by one

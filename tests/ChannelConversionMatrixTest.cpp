@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace kivmediatypes;
@@ -66,6 +69,9 @@ TEST(ChannelConversionMatrix, ComputedMatrices) {
         // The first source with the destination's label feeds it alone; in a tie a repeated label
         // counts once per channel.
         {"L L R", "L C", {{1, 0, 0}, {t, t, t}}},
+        // Left and right of centre keep their sides.
+        {"Lc Rc", "L R", {{1, 0}, {0, 1}}},
+        {"L R", "Lc Rc", {{1, 0}, {0, 1}}},
         // Matrix-encoded and ambisonic sources sit at fixed grid points.
         {"Lt Rt", "L R C LFE Ls Rs", {{1, 0}, {0, 1}, {h, h}, {0, 0}, {1, 0}, {0, 1}}},
         {"W X Y Z", "L R", {{0, h, 0, h}, {0, 0, 0, 1}}},
@@ -88,6 +94,67 @@ TEST(ChannelConversionMatrix, ComputedMatrices) {
         ChannelConversionMatrix matrix;
         ComputeChannelConversionMatrix(Layout(c.source), Layout(c.destination), matrix);
         EXPECT_EQ(ToRows(matrix), c.rows);
+    }
+}
+
+namespace {
+
+// Every label's point in the loudspeaker grid: lateral (left negative), vertical (up positive) and
+// depth (front positive). A value that is no member sits at the origin.
+struct Position {
+    const char* label;
+    int lateral, vertical, depth;
+};
+constexpr Position kPositions[] = {
+    {"L", -2, 0, 2},    {"Lw", -2, 0, 2},   {"R", 2, 0, 2},     {"Rw", 2, 0, 2},    {"C", 0, 0, 2},
+    {"Z", 0, 0, 2},     {"Lc", -1, 0, 2},   {"Rc", 1, 0, 2},    {"Ls", -2, 0, -2},  {"Rls", -2, 0, -2},
+    {"Rs", 2, 0, -2},   {"Rrs", 2, 0, -2},  {"Cs", 0, 0, -2},   {"Lsd", -2, 0, 0},  {"Lt", -2, 0, 0},
+    {"X", -2, 0, 0},    {"Rsd", 2, 0, 0},   {"Rt", 2, 0, 0},    {"Pl", -1, 0, 0},   {"Pr", 1, 0, 0},
+    {"Ts", 0, 2, 0},    {"Y", 0, 2, 0},     {"Vhl", -2, 2, 2},  {"Vhr", 2, 2, 2},   {"Vhc", 0, 2, 2},
+    {"Tbl", -2, 2, -2}, {"Tbr", 2, 2, -2},  {"Tbc", 0, 2, -2},  {"Tsl", -2, 2, 0},  {"Tsr", 2, 2, 0},
+    {"Bfl", -2, -2, 2}, {"Bfc", 0, -2, 2},  {"Bfr", 2, -2, 2},  {"W", 0, 0, 0},     {"LFE", 0, 0, 0},
+    {"LFE2", 0, 0, 0},  {"77", 0, 0, 0},
+};
+// Every member but the discrete label, and one value that is no member.
+static_assert(std::size(kPositions) == 37);
+
+bool IsLFE(std::string_view inLabel) { return inLabel == "LFE" || inLabel == "LFE2"; }
+
+int SquaredDistance(const Position& a, const Position& b) {
+    const int x = a.lateral - b.lateral, y = a.vertical - b.vertical, z = a.depth - b.depth;
+    return x * x + y * y + z * z;
+}
+
+}  // namespace
+
+// Each label as the one destination channel of a source holding every other label: its row takes the
+// sources nearest to its point, in equal shares, so a label placed anywhere else changes its row and
+// the rows of the labels near either point. LFE and LFE2 take part only in exact matches.
+TEST(ChannelConversionMatrix, EveryLabelSitsAtItsGridPosition) {
+    for (const Position& destination : kPositions) {
+        SCOPED_TRACE(destination.label);
+        AudioChannelLayout source;
+        std::vector<const Position*> sources;
+        for (const Position& p : kPositions) {
+            if (&p == &destination) continue;
+            source.push_back({audio_test::LabelOf(p.label)});
+            sources.push_back(&p);
+        }
+        std::vector<double> expected(sources.size(), 0.0);
+        if (!IsLFE(destination.label)) {
+            int nearest = std::numeric_limits<int>::max();
+            for (const Position* p : sources) {
+                if (!IsLFE(p->label)) nearest = std::min(nearest, SquaredDistance(*p, destination));
+            }
+            std::vector<std::size_t> chosen;
+            for (std::size_t i = 0; i < sources.size(); ++i) {
+                if (!IsLFE(sources[i]->label) && SquaredDistance(*sources[i], destination) == nearest) chosen.push_back(i);
+            }
+            for (const std::size_t i : chosen) expected[i] = 1.0 / static_cast<double>(chosen.size());
+        }
+        ChannelConversionMatrix matrix;
+        ComputeChannelConversionMatrix(source, Layout(destination.label), matrix);
+        EXPECT_EQ(ToRows(matrix), Rows{expected});
     }
 }
 

@@ -122,10 +122,23 @@ TEST(Pulldown, ExtremeArgumentsGiveValues) {
               kFrameRate_Zero.GetTicksPerFrame());  // film frame 0 lands on video frame 1
     EXPECT_TRUE(split);
     EXPECT_EQ(MapPulldownFrameTo2997Frame(TickTime(123456789), FrameRate(0), kPulldownCadence_WWSSW, split).GetTicks(), 0);
-    for (const std::int64_t ticks : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
-        for (const std::int64_t rate : {std::int64_t{1}, std::int64_t{-1}, kVideoFrame, std::numeric_limits<std::int64_t>::min()}) {
-            (void)MapPulldownFrameTo2997Frame(TickTime(ticks), FrameRate(rate), kPulldownCadence_WWWSS, split);
-        }
+    // The ends of the tick range at tiny, backward and extreme rates: the film frame index keeps its
+    // low 32 bits, groups of four are taken by floor division, and the video frame times the rate wraps.
+    // At NTSC the last film frame of the range, 870574251, lands on video frame 1088217814, the second
+    // split frame of its group.
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min(), kMax = std::numeric_limits<std::int64_t>::max();
+    const struct { std::int64_t ticks, rate, video; bool split; } extremes[] = {
+        {kMin, 1, 0, false},           {kMin, -1, 0, false},
+        {kMin, kVideoFrame, -1088217814 * kVideoFrame, false}, {kMin, kMin, kMin, false},
+        {kMax, 1, -1, false},          {kMax, -1, -1, false},
+        {kMax, kVideoFrame, 1088217814 * kVideoFrame, true},   {kMax, kMin, 0, false},
+    };
+    for (const auto& c : extremes) {
+        SCOPED_TRACE(std::to_string(c.ticks) + " at " + std::to_string(c.rate));
+        split = !c.split;
+        EXPECT_EQ(MapPulldownFrameTo2997Frame(TickTime(c.ticks), FrameRate(c.rate), kPulldownCadence_WWWSS, split).GetTicks(),
+                  c.video);
+        EXPECT_EQ(split, c.split);
     }
     // A film frame index past the 32-bit range wraps like ToFrame32: at 5 ticks per video frame a film
     // frame lasts 6 ticks.

@@ -225,3 +225,225 @@ TEST(TickTime, Seconds) {
     EXPECT_DOUBLE_EQ(TickTime(84672000000).GetSeconds(), 1.0 / 3.0);
     EXPECT_EQ(kTime_Zero.GetSeconds(), 0.0);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Rounding of every factor against worked values. A quotient rounds toward zero whatever its
+// remainder (below, at or above a half) and whatever the signs; a product wraps. FrameRate * n and
+// TickTime / n are both ticks ÷ n, FrameRate / n and TickTime * n both ticks × n.
+
+namespace {
+
+struct FactorCase {
+    std::int64_t ticks, n, expected;
+};
+
+constexpr std::int64_t kNTSCTicks = 8475667200;
+
+constexpr FactorCase kIntegerQuotients[] = {
+    {10, 3, 3},    {10, 4, 2},    {11, 4, 2},    {1, 2, 0},    {2, 3, 0},      // remainder below, at, above a half
+    {-10, 3, -3},  {-10, 4, -2},  {-11, 4, -2},  {-1, 2, 0},   {-2, 3, 0},     // negative ticks
+    {10, -3, -3},  {10, -4, -2},  {11, -4, -2},  {2, -3, 0},                   // negative factor
+    {-10, -3, 3},  {-10, -4, 2},  {-11, -4, 2},  {-2, -3, 0},                  // both
+    {kNTSCTicks, 17, 498568658},                 // 498568658.82…
+    {kNTSCTicks, 2, 4237833600},                 // exact
+    {10160640000, 3, 3386880000},                // exact
+    {kMax64, 3, 3074457345618258602},            // remainder 1 of 3
+    {kMin64, 3, -3074457345618258602},           // remainder -2 of 3
+    {kMax64, -2, -4611686018427387903},
+    {kMin64, -1, kMin64},                        // wraps
+};
+
+constexpr FactorCase kIntegerProducts[] = {
+    {10, 3, 30}, {-10, 3, -30}, {10, -3, -30}, {-10, -3, 30}, {kNTSCTicks, 17, 144086342400},
+    {kMax64, 2, -2}, {kMin64, -1, kMin64}, {kMin64 / 2, 3, -(kMin64 / 2)},  // wrap
+};
+
+struct FloatingCase {
+    std::int64_t ticks;
+    double x;
+    std::int64_t expected;
+};
+
+// truncate(double(ticks) ÷ x): FrameRate * x and TickTime / x. Every x is exact in float too.
+constexpr FloatingCase kFloatingQuotients[] = {
+    {9, 4.0, 2},   {10, 4.0, 2},   {11, 4.0, 2},    {10, 3.0, 3},               // 2.25, 2.5, 2.75, 3.33…
+    {-9, 4.0, -2}, {-10, 4.0, -2}, {-11, 4.0, -2},
+    {9, -4.0, -2}, {10, -4.0, -2}, {11, -4.0, -2},
+    {-11, -4.0, 2}, {-10, -4.0, 2},
+    {7, 0.5, 14},  {kNTSCTicks, 17.0, 498568658}, {10160640000, 3.0, 3386880000},
+};
+
+// truncate(double(ticks) × x): FrameRate / x and TickTime * x.
+constexpr FloatingCase kFloatingProducts[] = {
+    {9, 0.25, 2},   {10, 0.25, 2},   {11, 0.25, 2},   {7, 1.5, 10},             // 2.25, 2.5, 2.75, 10.5
+    {-9, 0.25, -2}, {-10, 0.25, -2}, {-11, 0.25, -2}, {-7, 1.5, -10},
+    {9, -0.25, -2}, {10, -0.25, -2}, {11, -0.25, -2},
+    {-11, -0.25, 2}, {-7, -1.5, 10},
+    {kNTSCTicks, 2.5, 21189168000},
+};
+
+// Calls inCheck with a value of every integer type the operators take.
+template <class Check>
+void ForEachIntegerType(Check inCheck) {
+    inCheck(int{}), inCheck(std::int8_t{}), inCheck(short{}), inCheck(long{}), inCheck(std::int64_t{});
+    inCheck(0u), inCheck(std::uint8_t{}), inCheck(static_cast<unsigned short>(0)), inCheck(0ul), inCheck(std::uint64_t{});
+    inCheck(std::size_t{});
+}
+
+template <class Check>
+void ForEachFloatingType(Check inCheck) {
+    inCheck(double{}), inCheck(float{}), inCheck(static_cast<long double>(0));
+}
+
+std::string Trace(std::int64_t inTicks, auto inFactor) {
+    std::ostringstream out;
+    out << inTicks << " by " << inFactor;
+    return out.str();
+}
+
+}  // namespace
+
+TEST(TimeScalars, IntegerQuotientsRoundTowardZero) {
+    for (const FactorCase& c : kIntegerQuotients) {
+        SCOPED_TRACE(Trace(c.ticks, c.n));
+        ForEachIntegerType([&](auto inZero) {
+            using I = decltype(inZero);
+            if (!std::in_range<I>(c.n)) return;
+            SCOPED_TRACE(typeid(I).name());
+            const auto n = static_cast<I>(c.n);
+            EXPECT_EQ((FrameRate(c.ticks) * n).GetTicksPerFrame(), c.expected);
+            FrameRate rate(c.ticks);
+            EXPECT_EQ((rate *= n).GetTicksPerFrame(), c.expected);
+            EXPECT_EQ((TickTime(c.ticks) / n).GetTicks(), c.expected);
+            TickTime time(c.ticks);
+            EXPECT_EQ((time /= n).GetTicks(), c.expected);
+        });
+    }
+    // The two cases a half-up rounding gets wrong.
+    EXPECT_EQ((kFrameRate_VideoNTSC * 17).GetTicksPerFrame(), 498568658);
+    EXPECT_EQ((FrameRate(10) * 4).GetTicksPerFrame(), 2);
+}
+
+TEST(TimeScalars, IntegerProductsWrap) {
+    for (const FactorCase& c : kIntegerProducts) {
+        SCOPED_TRACE(Trace(c.ticks, c.n));
+        ForEachIntegerType([&](auto inZero) {
+            using I = decltype(inZero);
+            if (!std::in_range<I>(c.n)) return;
+            SCOPED_TRACE(typeid(I).name());
+            const auto n = static_cast<I>(c.n);
+            EXPECT_EQ((FrameRate(c.ticks) / n).GetTicksPerFrame(), c.expected);
+            FrameRate rate(c.ticks);
+            EXPECT_EQ((rate /= n).GetTicksPerFrame(), c.expected);
+            EXPECT_EQ((TickTime(c.ticks) * n).GetTicks(), c.expected);
+            TickTime time(c.ticks);
+            EXPECT_EQ((time *= n).GetTicks(), c.expected);
+        });
+        // An unsigned 64-bit factor keeps its bits: the product of a negative n's pattern is that of n.
+        const auto bits = static_cast<std::uint64_t>(c.n);
+        EXPECT_EQ((FrameRate(c.ticks) / bits).GetTicksPerFrame(), c.expected);
+        EXPECT_EQ((TickTime(c.ticks) * bits).GetTicks(), c.expected);
+    }
+}
+
+TEST(TimeScalars, FloatingFactorsTruncateTowardZero) {
+    const auto check = [](const FloatingCase& c, auto inApply) {
+        SCOPED_TRACE(Trace(c.ticks, c.x));
+        ForEachFloatingType([&](auto inZero) {
+            using F = decltype(inZero);
+            SCOPED_TRACE(typeid(F).name());
+            ASSERT_EQ(static_cast<double>(static_cast<F>(c.x)), c.x);
+            inApply(c, static_cast<F>(c.x));
+        });
+    };
+    for (const FloatingCase& c : kFloatingQuotients) {
+        check(c, [](const FloatingCase& inCase, auto x) {
+            EXPECT_EQ((FrameRate(inCase.ticks) * x).GetTicksPerFrame(), inCase.expected);
+            FrameRate rate(inCase.ticks);
+            EXPECT_EQ((rate *= x).GetTicksPerFrame(), inCase.expected);
+            EXPECT_EQ((TickTime(inCase.ticks) / x).GetTicks(), inCase.expected);
+            TickTime time(inCase.ticks);
+            EXPECT_EQ((time /= x).GetTicks(), inCase.expected);
+        });
+    }
+    for (const FloatingCase& c : kFloatingProducts) {
+        check(c, [](const FloatingCase& inCase, auto x) {
+            EXPECT_EQ((FrameRate(inCase.ticks) / x).GetTicksPerFrame(), inCase.expected);
+            FrameRate rate(inCase.ticks);
+            EXPECT_EQ((rate /= x).GetTicksPerFrame(), inCase.expected);
+            EXPECT_EQ((TickTime(inCase.ticks) * x).GetTicks(), inCase.expected);
+            TickTime time(inCase.ticks);
+            EXPECT_EQ((time *= x).GetTicks(), inCase.expected);
+        });
+    }
+}
+
+// Decimal seconds are read exactly or refused with the reason and the place, in either text form.
+TEST(TickTime, ParseSecondsIsExactOrSaysWhy) {
+    static_assert(noexcept(ParseSeconds(std::string_view())) && noexcept(ParseSeconds(std::u16string_view())));
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    static_assert(kMax / kTicksPerSecond == 36310201);
+    struct Case { const char* text; std::int64_t ticks; SecondsParseError error; std::size_t offset, length; };
+    const Case cases[] = {
+        {"1.5", 381024000000, kSecondsParseError_None, 0, 0},
+        {"-0.04", -10160640000, kSecondsParseError_None, 0, 0},
+        {"+3600", 3600 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {".5", 127008000000, kSecondsParseError_None, 0, 0},
+        {"2.", 2 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"61.0001", 61 * kTicksPerSecond + 25401600, kSecondsParseError_None, 0, 0},
+        {"0.0000005", 127008, kSecondsParseError_None, 0, 0},
+        {"0.000000000001", 0, kSecondsParseError_NotExact, 0, 14},  // 0.254 ticks
+        {"0.000244140625000000000000", 62015625, kSecondsParseError_None, 0, 0},  // 2^-12 s; trailing zeros are free
+        {"1.0000000000000000000000000", kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"000000000000000000000000001", kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        // 999999.999999999999 s is 0.254 ticks short of 10^6 s: not rounded, refused.
+        {"999999.999999999999", 0, kSecondsParseError_NotExact, 0, 19},
+        {"0.0000001", 0, kSecondsParseError_NotExact, 0, 9},
+        {"0.0000000000001", 0, kSecondsParseError_NotExact, 0, 15},
+        // The tick range: INT64_MAX ticks is 36310201.077... s.
+        {"36310201", 36310201 * kTicksPerSecond, kSecondsParseError_None, 0, 0},
+        {"-36310201.07", -(36310201 * kTicksPerSecond + kTicksPerSecond / 100 * 7), kSecondsParseError_None, 0, 0},
+        {"36310201.08", 0, kSecondsParseError_OutOfRange, 0, 11},
+        {"36310201.75", 0, kSecondsParseError_OutOfRange, 0, 11},
+        {"36310202", 0, kSecondsParseError_OutOfRange, 0, 8},
+        {"-36310202", 0, kSecondsParseError_OutOfRange, 0, 9},
+        {"99999999999999999999999", 0, kSecondsParseError_OutOfRange, 0, 23},
+        {"", 0, kSecondsParseError_Empty, 0, 0},
+        {"x", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"-", 0, kSecondsParseError_NotANumber, 0, 1},
+        {".", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"-x", 0, kSecondsParseError_NotANumber, 1, 1},
+        {" 1", 0, kSecondsParseError_NotANumber, 0, 1},
+        {"\xC3\xA9", 0, kSecondsParseError_NotANumber, 0, 2},  // one character, both bytes
+        {"1.5s", 0, kSecondsParseError_TrailingText, 3, 1},
+        {"1e3", 0, kSecondsParseError_TrailingText, 1, 2},
+        {"1.5.2", 0, kSecondsParseError_TrailingText, 3, 2},
+        {"2 ", 0, kSecondsParseError_TrailingText, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string_view text(c.text);
+        const SecondsParseResult narrow = ParseSeconds(text);
+        EXPECT_EQ(narrow.mError, c.error);
+        EXPECT_EQ(narrow.mTime, TickTime(c.ticks));
+        EXPECT_EQ(narrow.mOffset, c.offset);
+        EXPECT_EQ(narrow.mLength, c.length);
+        EXPECT_EQ(static_cast<bool>(narrow), c.error == kSecondsParseError_None);
+        if (text.find('\xC3') == std::string_view::npos) {
+            const std::u16string wide(text.begin(), text.end());
+            const SecondsParseResult read = ParseSeconds(std::u16string_view(wide));
+            EXPECT_EQ(read.mError, c.error);
+            EXPECT_EQ(read.mTime, narrow.mTime);
+            EXPECT_EQ(read.mOffset, c.offset);
+        }
+    }
+    EXPECT_EQ(ParseSeconds("-0").mTime, kTime_Zero);
+    // Every message is there, none for None or an unknown value.
+    for (std::int32_t e = kSecondsParseError_Empty; e <= kSecondsParseError_TrailingText; ++e) {
+        EXPECT_FALSE(SecondsParseErrorMessage(static_cast<SecondsParseError>(e)).empty()) << e;
+    }
+    EXPECT_EQ(SecondsParseErrorMessageUTF8(kSecondsParseError_NotExact),
+              "Not an exact time: the seconds would not be a whole number of ticks (254016000000 a second)");
+    EXPECT_TRUE(SecondsParseErrorMessage(kSecondsParseError_None).empty());
+    EXPECT_TRUE(SecondsParseErrorMessage(static_cast<SecondsParseError>(6)).empty());
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kivmediatypes;
@@ -404,19 +405,34 @@ TEST(HMSF, ExtremeArgumentsGiveValues) {
                                  std::numeric_limits<std::int32_t>::max()}) {
         modes.push_back(static_cast<TimeDisplay>(m));
     }
-    std::int64_t outOfRange = 0;
+    std::int64_t outOfRange = 0, badJoins = 0;
     for (const std::int64_t t : times) {
         for (const std::int64_t r : rates) {
             for (const TimeDisplay mode : modes) {
                 const Fields f = Split(t, FrameRate(r), mode);
                 if (mode != kTimeDisplay_Frames) outOfRange += f.h > 23 || f.m > 59 || f.s > 59;
-                (void)Join(f, FrameRate(r), mode);
-                (void)Join({4294967295u, 4294967295u, 4294967295u, ~0ull, true}, FrameRate(r), mode);
-                (void)Join({0, 0, 0, 1ull << 63, false}, FrameRate(r), mode);
+                const TickTime joins[] = {Join(f, FrameRate(r), mode),
+                                          Join({4294967295u, 4294967295u, 4294967295u, ~0ull, true}, FrameRate(r), mode),
+                                          Join({0, 0, 0, 1ull << 63, false}, FrameRate(r), mode)};
+                // In a mode with a rate of its own every join is whole frames of the mode within a day
+                // of its labels, and a time within that day comes back moved toward zero onto its frame.
+                // In the other modes (the caller's rate, values that are no mode) these joins only show
+                // that extreme fields give a value without undefined behaviour, which the sanitizer runs
+                // check.
+                const auto fixed = std::find_if(std::begin(kFixedModes), std::end(kFixedModes),
+                                                [&](const FixedMode& m) { return m.mode == mode; });
+                if (fixed == std::end(kFixedModes)) continue;
+                const std::int64_t frame = fixed->rate.GetTicksPerFrame();
+                const std::int64_t day = FramesPerDay(mode, (kTicksPerSecond + frame - 1) / frame) * frame;
+                for (const TickTime joined : joins) {
+                    badJoins += joined.GetTicks() % frame != 0 || joined.GetTicks() <= -day || joined.GetTicks() >= day;
+                }
+                if (t > -day && t < day) badJoins += joins[0] != TickTime(t / frame * frame);
             }
         }
     }
     EXPECT_EQ(outOfRange, 0);
+    EXPECT_EQ(badJoins, 0);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -775,19 +791,47 @@ TEST(Timecode, ExtremeArgumentsGiveValues) {
     modes.push_back(static_cast<TimeDisplay>(150));
     modes.push_back(static_cast<TimeDisplay>(std::numeric_limits<std::int32_t>::min()));
     std::size_t longest = 0;
+    std::int64_t wrong = 0;
     for (const std::int64_t t : times) {
         for (const std::int64_t r : rates) {
+            const FrameRate rate(r);
             for (const TimeDisplay mode : modes) {
+                const TimeDisplay resolved = mode == kTimeDisplay_FromFrameRate
+                                                 ? GetTimeDisplayForFrameRate(rate, true, true, kTimeDisplay_2997DropTimecode, false)
+                                                 : mode;
+                const bool feet = resolved == kTimeDisplay_16mmFeetFrames || resolved == kTimeDisplay_35mmFeetFrames;
+                const bool frames = resolved == kTimeDisplay_Frames;
                 for (const std::uint32_t flags : {0u, 0xFu, 0x5u}) {
-                    const kivcore::UTF16String text = TimeToTimecode(TickTime(t), FrameRate(r), mode, flags);
+                    // One frame of the caller's rate further from zero, in the direction of the text's sign.
+                    const TickTime offset((flags & kTimecodeFlag_OneFrameOffset) != 0 && rate.IsRate() ? r : 0);
+                    const kivcore::UTF16String text = TimeToTimecode(TickTime(t), rate, mode, flags);
                     longest = std::max(longest, text.size());
-                    (void)TimecodeToTime(text, FrameRate(r), mode, flags);
-                    (void)TimecodeToTime(u"99999999:99999999:99999999:99999999", FrameRate(r), mode, flags);
-                    (void)TimecodeToTime(u"-9223372036854775807", FrameRate(r), mode, flags);
-                    (void)TimecodeToTime(u"-2147483648+-9223372036854775808", FrameRate(r), mode, flags);
+                    // What the formatter writes is well-formed, but for a few frame counts: -2^63, whose
+                    // magnitude is beyond 64 bits, a count of a backward rate, which comes after the
+                    // time's sign ("+-1"), and feet+frames beyond 32 bits. (The count of kTime_Invalid
+                    // at 1 tick a frame reads back as that very value.)
+                    const TickTime shown = TickTime(t) - offset;
+                    const std::int64_t shownCount = shown.ToFrame64(rate);
+                    const bool readable = frames ? r > 0 && shownCount != kMin64 && shown != kTime_Invalid
+                                          : feet ? std::in_range<std::int32_t>(shownCount)
+                                                 : true;
+                    if (readable) wrong += TimecodeToTime(text, rate, mode, flags) == kTime_Invalid;
+                    // Four fields of eight digits are hours, minutes, seconds and frames to join; a
+                    // frame count or feet+frames takes no second separator.
+                    const TickTime joined = feet || frames ? kTime_Invalid
+                                                           : HMSFToTime(99999999, 99999999, 99999999, 99999999, false, rate, resolved) + offset;
+                    wrong += TimecodeToTime(u"99999999:99999999:99999999:99999999", rate, mode, flags) != joined;
+                    // A sign inside the text is malformed, and so is a feet+frames count beyond 32 bits.
+                    wrong += TimecodeToTime(u"-2147483648+-9223372036854775808", rate, mode, flags) != kTime_Invalid;
+                    // The largest frame count, negated (the product wraps). In the other modes its
+                    // hours exceed 32 bits, beyond the supported input: only the absence of undefined
+                    // behaviour is checked there, in the sanitizer runs.
+                    const TickTime count = TimecodeToTime(u"-9223372036854775807", rate, mode, flags);
+                    if (frames) wrong += count != -(TickTime(kMax64) * r) - offset;
                 }
             }
         }
     }
     EXPECT_LE(longest, 44u);
+    EXPECT_EQ(wrong, 0);
 }

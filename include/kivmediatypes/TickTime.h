@@ -26,8 +26,11 @@
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace kivmediatypes {
 
@@ -137,6 +140,46 @@ KIVMT_API std::ostream& operator<<(std::ostream& ioStream, const TickTime& inTim
 // The same seconds formatted with default settings (6 significant digits: one third of a second is
 // "0.333333"), inserted as a string: the target's width and fill apply, its number formatting not.
 KIVMT_API std::basic_ostream<char16_t>& operator<<(std::basic_ostream<char16_t>& ioStream, const TickTime& inTime);
+
+// ---- Times from text -------------------------------------------------------------------------------
+//
+// ParseSeconds reads a time written in decimal seconds, exactly: "61.005", "-1.5", "+0.04", ".5",
+// "3600". Nothing is rounded: the value must be a whole number of ticks (254016000000 a second, so
+// every value with up to six decimals is one, "0.0000005" is one and "0.0000001" is not), and fit
+// the 64-bit tick count (about 36.3 million seconds either way). No exponent, no white space, no unit.
+// What it refuses comes back with a reason and the offending text's place, as from ParseFrameRate.
+// The parse throws nothing and allocates nothing; offsets are in the caller's code units.
+
+enum SecondsParseError : std::int32_t {
+    kSecondsParseError_None = 0,
+    kSecondsParseError_Empty,         // no text at all
+    kSecondsParseError_NotANumber,    // no digit where the number starts ("x", "-", ".")
+    kSecondsParseError_NotExact,      // no whole number of ticks ("0.0000001", "999999.999999999999")
+    kSecondsParseError_OutOfRange,    // beyond the 64-bit tick count ("99999999")
+    kSecondsParseError_TrailingText,  // text after the number ("1.5s", "1e3", "2 ")
+};
+
+// The outcome of ParseSeconds: the time, or the error and the offending text (mOffset and mLength in
+// the caller's code units; 0 and 0 for empty text). On error mTime is kTime_Zero.
+struct SecondsParseResult {
+    TickTime mTime{};
+    SecondsParseError mError = kSecondsParseError_None;
+    std::size_t mOffset = 0;
+    std::size_t mLength = 0;
+
+    constexpr explicit operator bool() const noexcept { return mError == kSecondsParseError_None; }
+};
+
+// ParseSeconds("1.5")         -> TickTime(381024000000)
+// ParseSeconds(u"-0.04")      -> TickTime(-10160640000), one PAL frame before zero
+// ParseSeconds("0.0000001")   -> kSecondsParseError_NotExact, offset 0, length 9
+KIVMT_API SecondsParseResult ParseSeconds(std::string_view inText) noexcept;
+KIVMT_API SecondsParseResult ParseSeconds(std::u16string_view inText) noexcept;
+
+// The localized message of an error ("Not an exact time: ..."); empty for kSecondsParseError_None and
+// values outside the enumeration. The keys are in AllLocalizationKeys().
+KIVMT_API kivcore::UTF16String SecondsParseErrorMessage(SecondsParseError inError);
+KIVMT_API std::string SecondsParseErrorMessageUTF8(SecondsParseError inError);
 
 // ---------------------------------------------------------------------------------------------------
 // Implementation details.

@@ -113,6 +113,13 @@ class FrameRateError(ValueError):
     length: int
     text: str
 
+class SecondsError(ValueError):
+    """parse_seconds refused the text. str(error) is the localized reason; code is its SecondsParseError; offset and length are the offending text's place, in characters of the str; text is the text. A ValueError."""
+    code: SecondsParseError
+    offset: int
+    length: int
+    text: str
+
 class TimecodeError(ValueError):
     """parse_timecode refused the text. str(error) is the localized reason; code is its TimecodeErrorCode; offset and length are the place in the text, in characters of the str (the whole field for a field out of range, length 0 at the end for too few fields); text is the text; limit is the bound a field out of range must stay below, else None; label is the label of the frame a skipped drop-frame label names ("00;01;00;02" for "00:01:00;00"), else None. A ValueError."""
     code: TimecodeErrorCode
@@ -138,6 +145,31 @@ class FrameRateParseError(enum.IntEnum):
     FRAME_RATE_PARSE_ERROR_NOT_EXACT = 7
     FRAME_RATE_PARSE_ERROR_OUT_OF_RANGE = 8
     FRAME_RATE_PARSE_ERROR_TRAILING_TEXT = 9
+    NONE = 0
+    EMPTY = 1
+    NOT_A_NUMBER = 2
+    UNKNOWN_NAME = 3
+    ZERO = 4
+    NEGATIVE = 5
+    ZERO_DENOMINATOR = 6
+    NOT_EXACT = 7
+    OUT_OF_RANGE = 8
+    TRAILING_TEXT = 9
+
+class SecondsParseError(enum.IntEnum):
+    """Why parse_seconds refused a text: the code of a SecondsError."""
+    SECONDS_PARSE_ERROR_NONE = 0
+    SECONDS_PARSE_ERROR_EMPTY = 1
+    SECONDS_PARSE_ERROR_NOT_A_NUMBER = 2
+    SECONDS_PARSE_ERROR_NOT_EXACT = 3
+    SECONDS_PARSE_ERROR_OUT_OF_RANGE = 4
+    SECONDS_PARSE_ERROR_TRAILING_TEXT = 5
+    NONE = 0
+    EMPTY = 1
+    NOT_A_NUMBER = 2
+    NOT_EXACT = 3
+    OUT_OF_RANGE = 4
+    TRAILING_TEXT = 5
 
 class PulldownCadence(enum.IntEnum):
     """The place of the split frames in each group of five video frames."""
@@ -151,6 +183,16 @@ class PulldownCadence(enum.IntEnum):
     PULLDOWN_CADENCE_WSWWW = 8
     PULLDOWN_CADENCE_SWWWW = 9
     PULLDOWN_CADENCE_WWWWS = 10
+    WSSWW = 1
+    SSWWW = 2
+    SWWWS = 3
+    WWWSS = 4
+    WWSSW = 5
+    WWWSW = 6
+    WWSWW = 7
+    WSWWW = 8
+    SWWWW = 9
+    WWWWS = 10
 
 class TimeRangeRelation(enum.IntEnum):
     """Allen's thirteen relations of one range to another; exactly one holds for any two ranges."""
@@ -167,12 +209,28 @@ class TimeRangeRelation(enum.IntEnum):
     TIME_RANGE_RELATION_STARTED_BY = 10
     TIME_RANGE_RELATION_CONTAINS = 11
     TIME_RANGE_RELATION_FINISHED_BY = 12
+    BEFORE = 0
+    MEETS = 1
+    OVERLAPS = 2
+    STARTS = 3
+    DURING = 4
+    FINISHES = 5
+    EQUALS = 6
+    AFTER = 7
+    MET_BY = 8
+    OVERLAPPED_BY = 9
+    STARTED_BY = 10
+    CONTAINS = 11
+    FINISHED_BY = 12
 
 class FrameMembership(enum.IntEnum):
     """Which frames a range holds: those that start in it, that share a tick with it, or that lie wholly in it."""
     FRAME_MEMBERSHIP_START = 0
     FRAME_MEMBERSHIP_ANY_OVERLAP = 1
     FRAME_MEMBERSHIP_WHOLE = 2
+    START = 0
+    ANY_OVERLAP = 1
+    WHOLE = 2
 
 class TimeRounding(enum.IntEnum):
     """How an exact quotient becomes a whole number: floor, ceil, nearest (halves away from zero), toward zero."""
@@ -180,6 +238,10 @@ class TimeRounding(enum.IntEnum):
     TIME_ROUNDING_CEIL = 1
     TIME_ROUNDING_NEAREST = 2
     TIME_ROUNDING_TOWARD_ZERO = 3
+    FLOOR = 0
+    CEIL = 1
+    NEAREST = 2
+    TOWARD_ZERO = 3
 
 class TimeDisplay(enum.IntEnum):
     """How a time is shown: timecode at a fixed rate, frames, feet+frames, samples."""
@@ -200,6 +262,34 @@ class TimeDisplay(enum.IntEnum):
     TIME_DISPLAY_AUDIO_SAMPLES = 200
     TIME_DISPLAY_MILLISECONDS = 201
     TIME_DISPLAY_FROM_FRAME_RATE = 999
+    TIMECODE_24 = 100
+    TIMECODE_25 = 101
+    DROP_TIMECODE_2997 = 102
+    NON_DROP_TIMECODE_2997 = 103
+    TIMECODE_30 = 104
+    TIMECODE_50 = 105
+    DROP_TIMECODE_5994 = 106
+    NON_DROP_TIMECODE_5994 = 107
+    TIMECODE_60 = 108
+    FRAMES = 109
+    TIMECODE_23976 = 110
+    FEET_FRAMES_16MM = 111
+    FEET_FRAMES_35MM = 112
+    TIMECODE_48 = 113
+    AUDIO_SAMPLES = 200
+    MILLISECONDS = 201
+    FROM_FRAME_RATE = 999
+
+class TimecodeFlags(enum.IntFlag):
+    """The flags of the timecode text functions (TimecodeFlags in C++): TIMECODE_FLAG_NO_HOURS, _TRIM_LEADING_ZEROS, _SHOW_SIGN, _ONE_FRAME_OFFSET, combined with |. Other bits are refused."""
+    TIMECODE_FLAG_NO_HOURS = 1
+    TIMECODE_FLAG_TRIM_LEADING_ZEROS = 2
+    TIMECODE_FLAG_SHOW_SIGN = 4
+    TIMECODE_FLAG_ONE_FRAME_OFFSET = 8
+    NO_HOURS = 1
+    TRIM_LEADING_ZEROS = 2
+    SHOW_SIGN = 4
+    ONE_FRAME_OFFSET = 8
 
 class TimecodeErrorCode(enum.IntEnum):
     """Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the enumeration has another name here, so that the exception can be TimecodeError)."""
@@ -218,11 +308,41 @@ class TimecodeErrorCode(enum.IntEnum):
     TIMECODE_ERROR_NUMBER_TOO_LARGE = 12
     TIMECODE_ERROR_TIME_OUT_OF_RANGE = 13
     TIMECODE_ERROR_NO_RATE = 14
+    NONE = 0
+    EMPTY = 1
+    CHARACTER = 2
+    TOO_MANY_FIELDS = 3
+    TOO_FEW_FIELDS = 4
+    FRAMES_OUT_OF_RANGE = 5
+    SECONDS_OUT_OF_RANGE = 6
+    MINUTES_OUT_OF_RANGE = 7
+    HOURS_OUT_OF_RANGE = 8
+    DROPPED_LABEL = 9
+    SEPARATOR = 10
+    SIGN = 11
+    NUMBER_TOO_LARGE = 12
+    TIME_OUT_OF_RANGE = 13
+    NO_RATE = 14
+
+class TimecodeParseOptions(enum.IntFlag):
+    """What parse_timecode admits beyond the mode's own text (TimecodeParseOptions in C++): TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, and _DURATION (sign and any hours), combined with |. Other bits are refused."""
+    TIMECODE_PARSE_SIGN = 1
+    TIMECODE_PARSE_ANY_HOURS = 2
+    TIMECODE_PARSE_EITHER_SEPARATOR = 4
+    TIMECODE_PARSE_WHITE_SPACE = 8
+    TIMECODE_PARSE_DURATION = 3
+    SIGN = 1
+    ANY_HOURS = 2
+    EITHER_SEPARATOR = 4
+    WHITE_SPACE = 8
+    DURATION = 3
 
 class TimecodeBitAssignment(enum.IntEnum):
     """Where the binary group flags and the polarity bit sit: 525 for the 30 fps family, 24 fps and film, 625 for the 25 fps family."""
     TIMECODE_BITS_525 = 0
     TIMECODE_BITS_625 = 1
+    BITS_525 = 0
+    BITS_625 = 1
 
 class TimecodeBitsErrorCode(enum.IntEnum):
     """Why a timecode bits function refused: the code of a TimecodeBitsError (TimecodeBitsError in C++; the enumeration has another name here, so that the exception can have it)."""
@@ -246,6 +366,26 @@ class TimecodeBitsErrorCode(enum.IntEnum):
     TIMECODE_BITS_ERROR_LEVEL = 17
     TIMECODE_BITS_ERROR_BUFFER = 18
     TIMECODE_BITS_ERROR_CLOCK_VALUE = 19
+    NONE = 0
+    FIELD = 1
+    DIGIT = 2
+    SYNC_WORD = 3
+    SIZE = 4
+    NO_RATE = 5
+    RATE_TOO_HIGH = 6
+    INVALID_TIME = 7
+    FRAMES_OUT_OF_RANGE = 8
+    DROPPED_LABEL = 9
+    NOT_THIS_MEANING = 10
+    YEAR = 11
+    MONTH = 12
+    DAY = 13
+    TIME_ZONE = 14
+    CHARACTERS = 15
+    SAMPLE_RATE = 16
+    LEVEL = 17
+    BUFFER = 18
+    CLOCK_VALUE = 19
 
 class UserBitsMeaning(enum.IntEnum):
     """What the binary group flags make of the user bits."""
@@ -254,17 +394,27 @@ class UserBitsMeaning(enum.IntEnum):
     USER_BITS_RESERVED = 3
     USER_BITS_DATE_TIME_ZONE = 4
     USER_BITS_PAGE_LINE = 5
+    UNSPECIFIED = 0
+    CHARACTERS = 1
+    RESERVED = 3
+    DATE_TIME_ZONE = 4
+    PAGE_LINE = 5
 
 class UserBitsDateForm(enum.IntEnum):
     """How user bits hold a date: BCD year, month and day, or the Modified Julian Date."""
     DATE_FORM_YEAR_MONTH_DAY = 0
     DATE_FORM_MODIFIED_JULIAN = 1
+    YEAR_MONTH_DAY = 0
+    MODIFIED_JULIAN = 1
 
 class PixelFormatValidity(enum.IntEnum):
     """The values of PixelFormatProperties.validity (3 is not used)."""
     PIXEL_FORMAT_VALIDITY_INVALID = 0
     PIXEL_FORMAT_VALIDITY_CONCRETE = 1
     PIXEL_FORMAT_VALIDITY_ANY = 2
+    INVALID = 0
+    CONCRETE = 1
+    ANY = 2
 
 class PixelFormatDepth(enum.IntEnum):
     """The values of PixelFormatProperties.depth (6 and 7 are invalid depths)."""
@@ -274,6 +424,12 @@ class PixelFormatDepth(enum.IntEnum):
     PIXEL_FORMAT_DEPTH_16 = 3
     PIXEL_FORMAT_DEPTH_24 = 4
     PIXEL_FORMAT_DEPTH_32 = 5
+    DEPTH_8 = 0
+    DEPTH_10 = 1
+    DEPTH_15 = 2
+    DEPTH_16 = 3
+    DEPTH_24 = 4
+    DEPTH_32 = 5
 
 class PixelFormatAlpha(enum.IntEnum):
     """The values of PixelFormatProperties.alpha (4 to 7 are not used)."""
@@ -281,6 +437,10 @@ class PixelFormatAlpha(enum.IntEnum):
     PIXEL_FORMAT_ALPHA_STRAIGHT = 1
     PIXEL_FORMAT_ALPHA_PREMULTIPLIED = 2
     PIXEL_FORMAT_ALPHA_IGNORED = 3
+    NONE = 0
+    STRAIGHT = 1
+    PREMULTIPLIED = 2
+    IGNORED = 3
 
 class PixelFormatSampling(enum.IntEnum):
     """The values of PixelFormatProperties.sampling."""
@@ -288,6 +448,10 @@ class PixelFormatSampling(enum.IntEnum):
     PIXEL_FORMAT_SAMPLING_422 = 1
     PIXEL_FORMAT_SAMPLING_DV = 2
     PIXEL_FORMAT_SAMPLING_420_PLANAR = 3
+    SAMPLING_4444 = 0
+    SAMPLING_422 = 1
+    DV = 2
+    PLANAR_420 = 3
 
 class PixelFormatFixedFormat(enum.IntEnum):
     """The values of PixelFormatProperties.fixed_format (13 and 14 are not used)."""
@@ -305,6 +469,20 @@ class PixelFormatFixedFormat(enum.IntEnum):
     PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FIELD_PLANAR = 11
     PIXEL_FORMAT_FIXED_FORMAT_MPEG4_FRAME_PLANAR = 12
     PIXEL_FORMAT_FIXED_FORMAT_UNKNOWN_COMPRESSED = 15
+    NONE = 0
+    NTSCDV25 = 1
+    PALDV25 = 2
+    NTSCDV100_720P = 3
+    PALDV100_720P = 4
+    NTSCDV100_1080I = 5
+    PALDV100_1080I = 6
+    NTSCDV50 = 7
+    PALDV50 = 8
+    MPEG2_FIELD_PLANAR = 9
+    MPEG2_FRAME_PLANAR = 10
+    MPEG4_FIELD_PLANAR = 11
+    MPEG4_FRAME_PLANAR = 12
+    UNKNOWN_COMPRESSED = 15
 
 class PixelFormatFixedKind(enum.IntEnum):
     """What a fixed-format code stands for, as classify_fixed_format says."""
@@ -313,6 +491,11 @@ class PixelFormatFixedKind(enum.IntEnum):
     PIXEL_FORMAT_FIXED_KIND_PLANAR_420 = 2
     PIXEL_FORMAT_FIXED_KIND_UNUSED = 3
     PIXEL_FORMAT_FIXED_KIND_UNKNOWN_COMPRESSED = 4
+    UNCOMPRESSED = 0
+    DV = 1
+    PLANAR_420 = 2
+    UNUSED = 3
+    UNKNOWN_COMPRESSED = 4
 
 class RenderQuality(enum.IntEnum):
     """Quality levels of the selection rules."""
@@ -321,6 +504,11 @@ class RenderQuality(enum.IntEnum):
     RENDER_QUALITY_MEDIUM = 3
     RENDER_QUALITY_HIGH = 4
     RENDER_QUALITY_MAX = 5
+    DRAFT = 1
+    LOW = 2
+    MEDIUM = 3
+    HIGH = 4
+    MAX = 5
 
 class AudioChannelLabel(enum.IntEnum):
     """The position or role of one audio channel; 0 is a discrete channel."""
@@ -361,6 +549,43 @@ class AudioChannelLabel(enum.IntEnum):
     AUDIO_CHANNEL_LABEL_BOTTOM_FRONT_RIGHT = 140
     AUDIO_CHANNEL_LABEL_PROXIMITY_LEFT = 141
     AUDIO_CHANNEL_LABEL_PROXIMITY_RIGHT = 142
+    DISCRETE = 0
+    FRONT_LEFT = 100
+    FRONT_RIGHT = 101
+    FRONT_CENTER = 102
+    LOW_FREQUENCY = 103
+    BACK_LEFT = 104
+    BACK_RIGHT = 105
+    BACK_CENTER = 106
+    FRONT_LEFT_OF_CENTER = 107
+    FRONT_RIGHT_OF_CENTER = 108
+    SIDE_LEFT = 109
+    SIDE_RIGHT = 110
+    TOP_CENTER = 111
+    TOP_FRONT_LEFT = 112
+    TOP_FRONT_RIGHT = 113
+    TOP_FRONT_CENTER = 114
+    TOP_BACK_LEFT = 115
+    TOP_BACK_RIGHT = 116
+    TOP_BACK_CENTER = 117
+    FRONT_LEFT_WIDE = 118
+    FRONT_RIGHT_WIDE = 119
+    LEFT_HEIGHT = 127
+    RIGHT_HEIGHT = 128
+    REAR_SURROUND_LEFT = 129
+    REAR_SURROUND_RIGHT = 130
+    LFE2 = 131
+    LEFT_TOTAL = 132
+    RIGHT_TOTAL = 133
+    AMBISONICS_W = 134
+    AMBISONICS_X = 135
+    AMBISONICS_Y = 136
+    AMBISONICS_Z = 137
+    BOTTOM_FRONT_LEFT = 138
+    BOTTOM_FRONT_CENTER = 139
+    BOTTOM_FRONT_RIGHT = 140
+    PROXIMITY_LEFT = 141
+    PROXIMITY_RIGHT = 142
 
 class AudioSampleType(enum.IntEnum):
     """The type of one channel sample."""
@@ -368,6 +593,10 @@ class AudioSampleType(enum.IntEnum):
     AUDIO_SAMPLE_TYPE_16_BIT = 20
     AUDIO_SAMPLE_TYPE_24_BIT = 30
     AUDIO_SAMPLE_TYPE_32_BIT = 40
+    BIT_8 = 10
+    BIT_16 = 20
+    BIT_24 = 30
+    BIT_32 = 40
 
 class FieldType(enum.IntEnum):
     """The field order of interlaced video."""
@@ -377,6 +606,12 @@ class FieldType(enum.IntEnum):
     FIELD_TYPE_LOWER_FIRST = 2
     FIELD_TYPE_UNKNOWN_DOMINANCE = 3
     FIELD_TYPE_ANY = 4
+    INVALID = -1
+    NO_FIELDS = 0
+    UPPER_FIRST = 1
+    LOWER_FIRST = 2
+    UNKNOWN_DOMINANCE = 3
+    ANY = 4
 
 class FrameRate:
     """A frame or sample rate held as the exact duration of one frame in ticks. Immutable."""
@@ -417,6 +652,7 @@ class FrameRate:
 class TickTime:
     """An exact time: a signed count of ticks, 254016000000 a second. Immutable; the frame operations return a new time."""
     def __init__(self, ticks: int = 0) -> None: ...
+    def __bool__(self) -> bool: ...
     @property
     def ticks(self) -> int: ...
     def get_ticks(self) -> int:
@@ -429,7 +665,10 @@ class TickTime:
         ...
     def __repr__(self) -> str: ...
     def __str__(self) -> str:
-        """The time in seconds, as C++ streams it."""
+        """The time in seconds, exactly: "60.06", "1001/30000" where no decimal is exact; TIME_INVALID, TIME_MAX and TIME_MIN by name."""
+        ...
+    def __format__(self, format_spec: str) -> str:
+        """The seconds formatted exactly: format(t, '.3f') rounds the exact value (half to even), not a float."""
         ...
     def __hash__(self) -> int: ...
     def __eq__(self, other: object) -> bool: ...
@@ -460,6 +699,18 @@ class TickTime:
     def __truediv__(self, other: float) -> TickTime: ...
     @overload
     def __truediv__(self, other: TickTime) -> float: ...
+    @overload
+    def __floordiv__(self, other: TickTime) -> int: ...
+    @overload
+    def __floordiv__(self, other: int) -> TickTime: ...
+    @overload
+    def __mod__(self, other: TickTime) -> TickTime: ...
+    @overload
+    def __mod__(self, other: int) -> TickTime: ...
+    @overload
+    def __divmod__(self, other: TickTime) -> tuple[int, TickTime]: ...
+    @overload
+    def __divmod__(self, other: int) -> tuple[TickTime, TickTime]: ...
     def add_frames(self, frames: int, rate: FrameRate) -> TickTime:
         """The time plus frames × the rate's frame duration (wrapping)."""
         ...
@@ -843,6 +1094,12 @@ def parse_frame_rate(text: str) -> FrameRate:
 def frame_rate_parse_error_message(error: FrameRateParseError | int) -> str:
     """The localized message of a FrameRateParseError; "" for FRAME_RATE_PARSE_ERROR_NONE and unknown values."""
     ...
+def parse_seconds(text: str) -> TickTime:
+    """A time in decimal seconds, exactly: "1.5", "-0.04", "61.0001"; SecondsError (a ValueError) with the reason and the place when the text is no number or the seconds are no whole number of ticks ("0.0000001"). Nothing is rounded."""
+    ...
+def seconds_parse_error_message(error: SecondsParseError | int) -> str:
+    """The localized message of a SecondsParseError; "" for SECONDS_PARSE_ERROR_NONE and unknown values."""
+    ...
 def frame_rate_names() -> tuple[FrameRateName, ...]:
     """The rate names of the library as FrameRateName(name, rate), slowest rate first, each rate's short name before its other names; each reads back through parse_frame_rate."""
     ...
@@ -906,14 +1163,14 @@ def is_timecode_format_usable(format: TimecodeFormat) -> bool:
 def get_timecode_format_for_time_display(mode: TimeDisplay | int) -> TimecodeFormat | None:
     """The format of a fixed-rate timecode mode (TIME_DISPLAY_2997_DROP_TIMECODE is TIMECODE_FORMAT_2997_DROP); None for every other mode."""
     ...
-def get_timecode_format_for_frame_rate(rate: FrameRate, drop_frame: bool) -> TimecodeFormat | None:
+def get_timecode_format_for_frame_rate(rate: FrameRate, drop_frame: bool = False) -> TimecodeFormat | None:
     """The named format of a rate by exact tick count, drop-frame as asked (never inferred); None for a rate without one, and for drop_frame at a rate that has no drop-frame."""
     ...
 def get_frame_rate_for_time_display(mode: TimeDisplay | int, rate: FrameRate) -> FrameRate:
     """The rate of a mode: its fixed rate, the caller's rate for frames, feet+frames and samples, FRAME_RATE_ZERO for TIME_DISPLAY_FROM_FRAME_RATE and unknown modes."""
     ...
-def get_time_display_for_frame_rate(rate: FrameRate, drop_frame: bool, ignored: bool, default: TimeDisplay | int, allow_milliseconds: bool) -> TimeDisplay:
-    """The mode of a rate by exact tick count, or default for a rate without one."""
+def get_time_display_for_frame_rate(rate: FrameRate, drop_frame: bool = False, ignored: bool = False, default: TimeDisplay | int = ..., allow_milliseconds: bool = False) -> TimeDisplay:
+    """The mode of a rate by exact tick count (drop-frame or not at the NTSC-family rates as drop_frame asks; milliseconds at 1000 fps only with allow_milliseconds), or default (frames) for a rate without one. ignored has no influence."""
     ...
 def is_drop_frame_applicable_for_time_display(mode: TimeDisplay | int) -> bool:
     """True for the four modes at an NTSC-family rate."""
@@ -938,31 +1195,31 @@ def hmsf_to_time(fields: HMSF | Sequence[int | bool], rate: FrameRate, mode: Tim
 @overload
 def hmsf_to_time(fields: HMSF | Sequence[int | bool], format: TimecodeFormat) -> TickTime: ...
 @overload
-def time_to_timecode(time: TickTime, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str: ...
+def time_to_timecode(time: TickTime, rate: FrameRate, mode: TimeDisplay | int, flags: TimecodeFlags | int = 0) -> str: ...
 @overload
-def time_to_timecode(time: TickTime, format: TimecodeFormat, flags: int = 0) -> str: ...
+def time_to_timecode(time: TickTime, format: TimecodeFormat, flags: TimecodeFlags | int = 0) -> str: ...
 @overload
-def timecode_to_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> TickTime: ...
+def timecode_to_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: TimecodeFlags | int = 0) -> TickTime: ...
 @overload
-def timecode_to_time(text: str, format: TimecodeFormat, flags: int = 0) -> TickTime: ...
-def ratio_time_to_timecode(time: RatioLike, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str:
+def timecode_to_time(text: str, format: TimecodeFormat, flags: TimecodeFlags | int = 0) -> TickTime: ...
+def ratio_time_to_timecode(time: RatioLike, rate: FrameRate, mode: TimeDisplay | int, flags: TimecodeFlags | int = 0) -> str:
     """The text of a time in seconds (an int, Fraction or float)."""
     ...
-def timecode_to_ratio_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> Fraction:
+def timecode_to_ratio_time(text: str, rate: FrameRate, mode: TimeDisplay | int, flags: TimecodeFlags | int = 0) -> Fraction:
     """Reads timecode text back as seconds (a Fraction); malformed text gives the seconds of TIME_INVALID."""
     ...
 @overload
-def frame_to_timecode(frame: int, rate: FrameRate, mode: TimeDisplay | int, flags: int = 0) -> str: ...
+def frame_to_timecode(frame: int, rate: FrameRate, mode: TimeDisplay | int, flags: TimecodeFlags | int = 0) -> str: ...
 @overload
-def frame_to_timecode(frame: int, format: TimecodeFormat, flags: int = 0) -> str: ...
+def frame_to_timecode(frame: int, format: TimecodeFormat, flags: TimecodeFlags | int = 0) -> str: ...
 @overload
 def duration_to_timecode(duration: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> str: ...
 @overload
 def duration_to_timecode(duration: TickTime, format: TimecodeFormat) -> str: ...
 @overload
-def parse_timecode(text: str, rate: FrameRate, mode: TimeDisplay | int, options: int = 0) -> TimecodeParseResult: ...
+def parse_timecode(text: str, rate: FrameRate, mode: TimeDisplay | int, options: TimecodeParseOptions | int = 0) -> TimecodeParseResult: ...
 @overload
-def parse_timecode(text: str, format: TimecodeFormat, options: int = 0) -> TimecodeParseResult: ...
+def parse_timecode(text: str, format: TimecodeFormat, options: TimecodeParseOptions | int = 0) -> TimecodeParseResult: ...
 def time_display_names() -> tuple[TimeDisplayName, ...]:
     """Every name of every mode, as TimeDisplayName(name, mode); a mode's first name is its short name."""
     ...
@@ -1553,6 +1810,12 @@ FRAME_RATE_PARSE_ERROR_ZERO_DENOMINATOR: Final[FrameRateParseError]
 FRAME_RATE_PARSE_ERROR_NOT_EXACT: Final[FrameRateParseError]
 FRAME_RATE_PARSE_ERROR_OUT_OF_RANGE: Final[FrameRateParseError]
 FRAME_RATE_PARSE_ERROR_TRAILING_TEXT: Final[FrameRateParseError]
+SECONDS_PARSE_ERROR_NONE: Final[SecondsParseError]
+SECONDS_PARSE_ERROR_EMPTY: Final[SecondsParseError]
+SECONDS_PARSE_ERROR_NOT_A_NUMBER: Final[SecondsParseError]
+SECONDS_PARSE_ERROR_NOT_EXACT: Final[SecondsParseError]
+SECONDS_PARSE_ERROR_OUT_OF_RANGE: Final[SecondsParseError]
+SECONDS_PARSE_ERROR_TRAILING_TEXT: Final[SecondsParseError]
 TICKS_PER_SECOND: Final[int]
 TIME_ZERO: Final[TickTime]
 TIME_INVALID: Final[TickTime]
@@ -1625,10 +1888,10 @@ TIMECODE_FORMAT_11988_DROP: Final[TimecodeFormat]
 TIMECODE_FORMAT_11988_NON_DROP: Final[TimecodeFormat]
 TIMECODE_FORMAT_120: Final[TimecodeFormat]
 HMSF: Final[type]
-TIMECODE_FLAG_NO_HOURS: Final[int]
-TIMECODE_FLAG_TRIM_LEADING_ZEROS: Final[int]
-TIMECODE_FLAG_SHOW_SIGN: Final[int]
-TIMECODE_FLAG_ONE_FRAME_OFFSET: Final[int]
+TIMECODE_FLAG_NO_HOURS: Final[TimecodeFlags]
+TIMECODE_FLAG_TRIM_LEADING_ZEROS: Final[TimecodeFlags]
+TIMECODE_FLAG_SHOW_SIGN: Final[TimecodeFlags]
+TIMECODE_FLAG_ONE_FRAME_OFFSET: Final[TimecodeFlags]
 TIMECODE_ERROR_NONE: Final[TimecodeErrorCode]
 TIMECODE_ERROR_EMPTY: Final[TimecodeErrorCode]
 TIMECODE_ERROR_CHARACTER: Final[TimecodeErrorCode]
@@ -1644,11 +1907,11 @@ TIMECODE_ERROR_SIGN: Final[TimecodeErrorCode]
 TIMECODE_ERROR_NUMBER_TOO_LARGE: Final[TimecodeErrorCode]
 TIMECODE_ERROR_TIME_OUT_OF_RANGE: Final[TimecodeErrorCode]
 TIMECODE_ERROR_NO_RATE: Final[TimecodeErrorCode]
-TIMECODE_PARSE_SIGN: Final[int]
-TIMECODE_PARSE_ANY_HOURS: Final[int]
-TIMECODE_PARSE_EITHER_SEPARATOR: Final[int]
-TIMECODE_PARSE_WHITE_SPACE: Final[int]
-TIMECODE_PARSE_DURATION: Final[int]
+TIMECODE_PARSE_SIGN: Final[TimecodeParseOptions]
+TIMECODE_PARSE_ANY_HOURS: Final[TimecodeParseOptions]
+TIMECODE_PARSE_EITHER_SEPARATOR: Final[TimecodeParseOptions]
+TIMECODE_PARSE_WHITE_SPACE: Final[TimecodeParseOptions]
+TIMECODE_PARSE_DURATION: Final[TimecodeParseOptions]
 TIMECODE_BITS_525: Final[TimecodeBitAssignment]
 TIMECODE_BITS_625: Final[TimecodeBitAssignment]
 TIMECODE_BITS_ERROR_NONE: Final[TimecodeBitsErrorCode]

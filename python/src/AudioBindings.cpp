@@ -116,20 +116,20 @@ void BindLabelsAndLayouts(py::module_& m) {
         [](const Layout& a, const Layout& b) { return ContainsSameChannelsIgnoreOrder(a.value, b.value); },
         py::arg("first"), py::arg("second"), "True when the layouts hold the same labels, each as often, in any order.");
     Def(m, "RemapChannelOrdering",
-        [](const Layout& source, const Layout& destination) -> py::object {
+        [](const Layout& source, const Layout& destination) -> Returns<"list[int] | None"> {
             ChannelIndexList mapping;
-            if (!RemapChannelOrdering(source.value, destination.value, mapping)) return py::none();
-            return ToList(mapping);
+            if (!RemapChannelOrdering(source.value, destination.value, mapping)) return {py::none()};
+            return {ToList(mapping)};
         },
         py::arg("source"), py::arg("destination"),
         "For every destination channel j the source channel it takes, or None when some has no source.");
     Def(m, "ReplaceDiscreteLabelsWithDestinationLayoutLabels",
-        [](const Layout& source, const Layout& destination) -> py::object {
+        [](const Layout& source, const Layout& destination) -> Returns<"tuple[AudioChannelLabel | int, ...] | None"> {
             AudioChannelLayout layout;
             if (!ReplaceDiscreteLabelsWithDestinationLayoutLabels(source.value, destination.value, layout)) {
-                return py::none();
+                return {py::none()};
             }
-            return ToTuple(layout);
+            return {ToTuple(layout)};
         },
         py::arg("source"), py::arg("destination"),
         "The source with its discrete channels given the destination's missing labels; None when none was written.");

@@ -150,6 +150,30 @@ void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc,
     DefineIntEnum(ioModule, inName, inDoc, inMembers, N, Holder::type, Holder::members);
 }
 
+// Every member is also reachable in its class under its short name, the C++ name after its family
+// prefix, a leading number moved to the end (or, alone, after the family's last word):
+// kTimeDisplay_2997DropTimecode is TimeDisplay.DROP_TIMECODE_2997 beside
+// TimeDisplay.TIME_DISPLAY_2997_DROP_TIMECODE, kFieldType_Any is FieldType.ANY,
+// kPixelFormatSampling_4444 is PixelFormatSampling.SAMPLING_4444.
+std::string MemberShortName(std::string_view inCppName);
+// DefineIntEnum as an enum.IntFlag (words of option bits), its members' values the bits.
+void DefineIntFlag(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
+                   std::size_t inCount, PyObject*& outType);
+
+// A result that the bindings build as a Python object, named for help() and the signatures:
+// Returns<"TimecodeFormat | None">.
+template <std::size_t N>
+struct ResultName {
+    char text[N]{};
+    constexpr ResultName(const char (&inText)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = inText[i];
+    }
+};
+template <ResultName Name>
+struct Returns {
+    py::object value;
+};
+
 // A constant of the library under its C++ name, for the tables of constants the modules add.
 template <typename T>
 struct NamedConstant {
@@ -365,6 +389,13 @@ struct type_caster<kivmt_py::Layout> {
     }
 };
 
+template <kivmt_py::ResultName Name>
+struct type_caster<kivmt_py::Returns<Name>> {
+    PYBIND11_TYPE_CASTER(kivmt_py::Returns<Name>, const_name(Name.text));
+    bool load(handle, bool) { return false; }
+    static handle cast(const kivmt_py::Returns<Name>& inValue, return_value_policy, handle) { return inValue.value.inc_ref(); }
+};
+
 // The enumerations: IntEnum members out, ints in.
 #define KIVMT_PY_ENUM_CASTER(inType)                                                          \
     template <>                                                                               \
@@ -383,6 +414,7 @@ KIVMT_PY_ENUM_CASTER(AudioSampleType)
 KIVMT_PY_ENUM_CASTER(FieldType)
 KIVMT_PY_ENUM_CASTER(TimecodeError)
 KIVMT_PY_ENUM_CASTER(FrameRateParseError)
+KIVMT_PY_ENUM_CASTER(SecondsParseError)
 KIVMT_PY_ENUM_CASTER(PixelFormatFixedKind)
 KIVMT_PY_ENUM_CASTER(TimeRangeRelation)
 KIVMT_PY_ENUM_CASTER(TimeRounding)
@@ -415,6 +447,10 @@ template <typename C, typename R, typename... A>
 auto Method(R (C::*inMethod)(A...) const noexcept) {
     return [inMethod](const C& inSelf, A... inArguments) -> R { return (inSelf.*inMethod)(inArguments...); };
 }
+
+// Makes every function of the module a function object that help() shows as one (a pybind11 function
+// is a method of a capsule), calling through at no cost.
+void PresentFunctions(py::module_& ioModule);
 
 // Binding entry points, one per family.
 void BindTime(py::module_& ioModule);

@@ -190,24 +190,163 @@ py::object DefineNamedTuple(py::module_& ioModule, const char* inName, const py:
     return type;
 }
 
-void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
-                   std::size_t inCount, PyObject*& outType, PyObject*& outMembers) {
+std::string MemberShortName(std::string_view inCppName) {
+    const std::size_t prefix = inCppName.find('_');
+    std::string name = ConstantName(prefix == std::string_view::npos ? inCppName : inCppName.substr(prefix + 1));
+    if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
+        // An identifier cannot start with a digit: the leading word goes to the end, or a number alone
+        // follows the last word of the family (kPixelFormatSampling_4444 is SAMPLING_4444).
+        const std::size_t word = name.find('_');
+        if (word != std::string::npos) {
+            name = name.substr(word + 1) + "_" + name.substr(0, word);
+        } else if (prefix != std::string_view::npos) {
+            const std::string family = ConstantName(inCppName.substr(0, prefix));
+            name = family.substr(family.rfind('_') + 1) + "_" + name;
+        }
+    }
+    return name;
+}
+
+namespace {
+
+// The class inBase(inName, members) with every member under its constant name, then its short name
+// as an alias; each member becomes a module constant under its constant name.
+py::object DefineEnumClass(py::module_& ioModule, const char* inBase, const char* inName, const char* inDoc,
+                           const EnumMember* inMembers, std::size_t inCount) {
     py::list members;
     for (std::size_t i = 0; i < inCount; ++i) {
         members.append(py::make_tuple(ConstantName(inMembers[i].cppName), inMembers[i].value));
     }
-    py::object type = py::module_::import("enum").attr("IntEnum")(inName, members, py::arg("module") = "kivmediatypes",
-                                                                  py::arg("qualname") = inName);
-    type.attr("__doc__") = inDoc;
-    py::dict byValue;
     for (std::size_t i = 0; i < inCount; ++i) {
-        py::object member = type(inMembers[i].value);
-        byValue[py::int_(inMembers[i].value)] = member;
-        ioModule.attr(ConstantName(inMembers[i].cppName).c_str()) = member;
+        const std::string alias = MemberShortName(inMembers[i].cppName);
+        if (!alias.empty() && !(alias[0] >= '0' && alias[0] <= '9')) members.append(py::make_tuple(alias, inMembers[i].value));
+    }
+    py::object type = py::module_::import("enum").attr(inBase)(inName, members, py::arg("module") = "kivmediatypes",
+                                                               py::arg("qualname") = inName);
+    type.attr("__doc__") = inDoc;
+    for (std::size_t i = 0; i < inCount; ++i) {
+        ioModule.attr(ConstantName(inMembers[i].cppName).c_str()) = type.attr(ConstantName(inMembers[i].cppName).c_str());
     }
     ioModule.attr(inName) = type;
+    return type;
+}
+
+}  // namespace
+
+void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
+                   std::size_t inCount, PyObject*& outType, PyObject*& outMembers) {
+    py::object type = DefineEnumClass(ioModule, "IntEnum", inName, inDoc, inMembers, inCount);
+    py::dict byValue;
+    for (std::size_t i = 0; i < inCount; ++i) byValue[py::int_(inMembers[i].value)] = type(inMembers[i].value);
     outType = type.release().ptr();
     outMembers = byValue.release().ptr();
+}
+
+void DefineIntFlag(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
+                   std::size_t inCount, PyObject*& outType) {
+    outType = DefineEnumClass(ioModule, "IntFlag", inName, inDoc, inMembers, inCount).release().ptr();
+}
+
+// ---- Functions as help() shows them -------------------------------------------------------------
+
+namespace {
+
+// A module function: the pybind11 function it calls through (the arguments are passed on as they
+// came), its name, and its documentation without the extension's module path.
+struct FunctionObject {
+    PyObject_HEAD
+    PyObject* target;
+    PyObject* name;
+    PyObject* doc;
+};
+
+PyObject* FunctionCall(PyObject* inSelf, PyObject* inArguments, PyObject* inKeywords) {
+    return PyObject_Call(reinterpret_cast<FunctionObject*>(inSelf)->target, inArguments, inKeywords);
+}
+
+// A descriptor that binds to nothing, so that inspect and pydoc take it for a routine.
+PyObject* FunctionGet(PyObject* inSelf, PyObject*, PyObject*) {
+    Py_INCREF(inSelf);
+    return inSelf;
+}
+
+PyObject* FunctionRepr(PyObject* inSelf) {
+    return PyUnicode_FromFormat("<function kivmediatypes.%U>", reinterpret_cast<FunctionObject*>(inSelf)->name);
+}
+
+void FunctionDealloc(PyObject* inSelf) {
+    auto* self = reinterpret_cast<FunctionObject*>(inSelf);
+    Py_XDECREF(self->target);
+    Py_XDECREF(self->name);
+    Py_XDECREF(self->doc);
+    PyTypeObject* type = Py_TYPE(inSelf);
+    type->tp_free(inSelf);
+    Py_DECREF(type);
+}
+
+PyObject* FunctionName(PyObject* inSelf, void*) {
+    PyObject* name = reinterpret_cast<FunctionObject*>(inSelf)->name;
+    Py_INCREF(name);
+    return name;
+}
+
+PyObject* FunctionDoc(PyObject* inSelf, void*) {
+    PyObject* doc = reinterpret_cast<FunctionObject*>(inSelf)->doc;
+    Py_INCREF(doc);
+    return doc;
+}
+
+PyObject* FunctionModule(PyObject*, void*) { return PyUnicode_FromString("kivmediatypes"); }
+
+// Pickled by name, as a builtin function is.
+PyObject* FunctionReduce(PyObject* inSelf, PyObject*) { return FunctionName(inSelf, nullptr); }
+
+PyGetSetDef kFunctionAttributes[] = {
+    {"__name__", &FunctionName, nullptr, nullptr, nullptr},
+    {"__qualname__", &FunctionName, nullptr, nullptr, nullptr},
+    {"__doc__", &FunctionDoc, nullptr, nullptr, nullptr},
+    {"__module__", &FunctionModule, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+PyMethodDef kFunctionMethods[] = {
+    {"__reduce__", &FunctionReduce, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+}  // namespace
+
+void PresentFunctions(py::module_& ioModule) {
+    static PyType_Slot slots[] = {
+        {Py_tp_call, reinterpret_cast<void*>(&FunctionCall)},
+        {Py_tp_descr_get, reinterpret_cast<void*>(&FunctionGet)},
+        {Py_tp_repr, reinterpret_cast<void*>(&FunctionRepr)},
+        {Py_tp_dealloc, reinterpret_cast<void*>(&FunctionDealloc)},
+        {Py_tp_getset, kFunctionAttributes},
+        {Py_tp_methods, kFunctionMethods},
+        {0, nullptr},
+    };
+    static PyType_Spec spec = {"kivmediatypes.function", sizeof(FunctionObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* type = PyType_FromSpec(&spec);
+    if (type == nullptr) throw py::error_already_set();
+    py::object keep = py::reinterpret_steal<py::object>(type);
+    py::dict names = ioModule.attr("__dict__");
+    py::list functions;
+    for (const auto& [name, value] : names) {
+        if (PyCFunction_Check(value.ptr())) functions.append(py::make_tuple(name, value));
+    }
+    for (const auto& entry : functions) {
+        const py::tuple pair = entry.cast<py::tuple>();
+        py::object target = pair[1];
+        py::object doc = target.attr("__doc__");
+        if (!doc.is_none()) doc = doc.attr("replace")("kivmediatypes._kivmediatypes.", "");
+        auto* function = reinterpret_cast<FunctionObject*>(PyType_GenericAlloc(reinterpret_cast<PyTypeObject*>(type), 0));
+        if (function == nullptr) throw py::error_already_set();
+        function->target = target.release().ptr();
+        function->name = py::object(pair[0]).release().ptr();
+        function->doc = doc.release().ptr();
+        ioModule.attr(pair[0]) = py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(function));
+    }
+    keep.release();  // the type lives as long as its functions, which the module holds
 }
 
 }  // namespace kivmt_py
@@ -241,4 +380,5 @@ PYBIND11_MODULE(_kivmediatypes, m) {
         "Counts one user less. The package calls it once when the interpreter exits.");
     Def(m, "GetStartupCount", &kivmediatypes::GetStartupCount,
         "Initialize calls minus Terminate calls; for diagnostics only.");
+    PresentFunctions(m);
 }

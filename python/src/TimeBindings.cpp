@@ -3,7 +3,10 @@
 
 #include <kivcore/Error.h>
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace kivmt_py {
@@ -71,8 +74,15 @@ constexpr EnumMember kFrameRateParseErrors[] = {
     KIVMT_PY_NAMED(kFrameRateParseError_OutOfRange), KIVMT_PY_NAMED(kFrameRateParseError_TrailingText),
 };
 
-// The exception of ParseFrameRate (kept for the process).
+constexpr EnumMember kSecondsParseErrors[] = {
+    KIVMT_PY_NAMED(kSecondsParseError_None),       KIVMT_PY_NAMED(kSecondsParseError_Empty),
+    KIVMT_PY_NAMED(kSecondsParseError_NotANumber), KIVMT_PY_NAMED(kSecondsParseError_NotExact),
+    KIVMT_PY_NAMED(kSecondsParseError_OutOfRange), KIVMT_PY_NAMED(kSecondsParseError_TrailingText),
+};
+
+// The exceptions of ParseFrameRate and ParseSeconds (kept for the process).
 PyObject* gFrameRateError = nullptr;
+PyObject* gSecondsError = nullptr;
 
 // TickTime(ticks=0).
 PyObject* MakeTickTime(PyTypeObject* inType, PyObject* const* inArguments, std::size_t inCount, PyObject* inNames) {
@@ -122,6 +132,55 @@ PyObject* TickTimeNew(PyTypeObject* inType, PyObject* inArguments, PyObject* inK
     return MakeTickTime(inType, all.data(), static_cast<std::size_t>(PyTuple_GET_SIZE(inArguments)), keywordNames);
 }
 
+int TickTimeBool(PyObject* inSelf) { return reinterpret_cast<TickTimeObject*>(inSelf)->ticks != 0 ? 1 : 0; }
+
+// The seconds of a time exactly: a decimal where one is exact ("60.06", "-0.5", "3599.9964"), else
+// the reduced fraction ("1001/30000", "1/254016000000"); the sentinels by their names.
+std::string ExactSeconds(TickTime inTime) {
+    if (inTime == kTime_Invalid) return "TIME_INVALID";
+    if (inTime == kTime_Max) return "TIME_MAX";
+    if (inTime == kTime_Min) return "TIME_MIN";
+    const std::int64_t ticks = inTime.GetTicks();
+    const std::uint64_t magnitude = ticks < 0 ? 0u - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const auto second = static_cast<std::uint64_t>(kTicksPerSecond);
+    const std::uint64_t whole = magnitude / second, rest = magnitude % second;
+    std::string text = ticks < 0 ? "-" : "";
+    if (rest == 0) return text + std::to_string(whole);
+    // rest / second reduced; a decimal when its denominator has no prime factor but 2 and 5.
+    const std::uint64_t common = std::gcd(rest, second);
+    const std::uint64_t denominator = second / common;
+    std::uint64_t other = denominator;
+    int twos = 0, fives = 0;
+    while (other % 2 == 0) other /= 2, ++twos;
+    while (other % 5 == 0) other /= 5, ++fives;
+    if (other != 1) return text + std::to_string(magnitude / common) + "/" + std::to_string(denominator);
+    const int digits = std::max(twos, fives);  // at most 12: the second's ticks hold 2^12 and 5^6
+    std::uint64_t scale = 1;
+    for (int i = 0; i < digits; ++i) scale *= 10;
+    std::string fraction = std::to_string(rest / common * (scale / denominator));  // below scale
+    fraction.insert(0, static_cast<std::size_t>(digits) - fraction.size(), '0');
+    return text + std::to_string(whole) + "." + fraction;
+}
+
+// Floor division and the remainder of Python's integers: the quotient toward minus infinity, the
+// remainder with the divisor's sign. False when the quotient does not fit (INT64_MIN by -1).
+bool FloorDivide(std::int64_t inValue, std::int64_t inDivisor, std::int64_t& outQuotient, std::int64_t& outRemainder) {
+    if (inDivisor == -1) {
+        outRemainder = 0;
+        if (inValue == INT64_MIN) return false;
+        outQuotient = -inValue;
+        return true;
+    }
+    std::int64_t quotient = inValue / inDivisor, remainder = inValue % inDivisor;
+    if (remainder != 0 && (remainder < 0) != (inDivisor < 0)) {
+        quotient -= 1;
+        remainder += inDivisor;
+    }
+    outQuotient = quotient;
+    outRemainder = remainder;
+    return true;
+}
+
 void TickTimeDealloc(PyObject* inSelf) {
     PyTypeObject* type = Py_TYPE(inSelf);
     type->tp_free(inSelf);
@@ -146,6 +205,7 @@ void BindTickTime(py::module_& m) {
     static PyType_Slot slots[] = {
         {Py_tp_new, reinterpret_cast<void*>(&TickTimeNew)},
         {Py_tp_dealloc, reinterpret_cast<void*>(&TickTimeDealloc)},
+        {Py_nb_bool, reinterpret_cast<void*>(&TickTimeBool)},
         {Py_tp_doc, const_cast<char*>(kDoc)},
         {0, nullptr},
     };
@@ -165,7 +225,32 @@ void BindTickTime(py::module_& m) {
         .def("get_seconds", Method(&TickTime::GetSeconds),
              "The time in seconds as a float: 1.5 for 381024000000 ticks (time_to_ratio_time is exact).")
         .def("__repr__", [](const TickTime& t) { return "TickTime(" + std::to_string(t.GetTicks()) + ")"; })
-        .def("__str__", [](const TickTime& t) { return NarrowText(t); }, "The time in seconds, as C++ streams it.")
+        .def("__str__", &ExactSeconds,
+             "The time in seconds, exactly: \"60.06\", \"1001/30000\" where no decimal is exact; TIME_INVALID, "
+             "TIME_MAX and TIME_MIN by name.")
+        .def("__format__",
+             [](const TickTime& t, const std::string& inSpec) -> Returns<"str"> {
+                 // A number format ("f", "e", "g", "%", "n") formats the exact seconds, as a Decimal does;
+                 // any other (alignment and width only, or "s") the text of str().
+                 const char kind = inSpec.empty() ? 's' : inSpec.back();
+                 if (std::string_view("eEfFgGn%").find(kind) == std::string_view::npos) {
+                     py::object text = py::reinterpret_steal<py::object>(
+                         PyObject_Format(py::str(ExactSeconds(t)).ptr(), py::str(inSpec).ptr()));
+                     if (!text) throw py::error_already_set();
+                     return {text};
+                 }
+                 // Kept for the process (a static object would be released after the interpreter ends).
+                 static PyObject* decimal = py::module_::import("decimal").release().ptr();
+                 const py::handle module(decimal);
+                 py::object context = module.attr("Context")(py::arg("prec") = 400);
+                 py::object seconds = context.attr("divide")(module.attr("Decimal")(t.GetTicks()),
+                                                             module.attr("Decimal")(kTicksPerSecond));
+                 py::object text = py::reinterpret_steal<py::object>(PyObject_Format(seconds.ptr(), py::str(inSpec).ptr()));
+                 if (!text) throw py::error_already_set();
+                 return {text};
+             },
+             py::arg("format_spec"),
+             "The seconds formatted exactly: format(t, '.3f') rounds the exact value (half to even), not a float.")
         .def("__hash__", [](const TickTime& t) { return py::hash(py::int_(t.GetTicks())); })
         .def("__reduce__",
              [](const TickTime& t) { return py::make_tuple(py::handle(reinterpret_cast<PyObject*>(gTickTimeType)),
@@ -201,6 +286,56 @@ void BindTickTime(py::module_& m) {
         .def("__truediv__",
              [](TickTime a, TickTime b) { return Dividing("TickTime division by zero", [&] { return a / b; }); },
              py::is_operator())
+        .def("__floordiv__",
+             [](TickTime a, TickTime b) -> Returns<"int"> {
+                 if (b.GetTicks() == 0) ThrowZeroDivision("TickTime floor division by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 if (!FloorDivide(a.GetTicks(), b.GetTicks(), quotient, remainder)) return {py::int_(a.GetTicks()) * py::int_(-1)};
+                 return {py::int_(quotient)};
+             },
+             py::is_operator(), "How many whole times b fit in the time: an int, rounded toward minus infinity.")
+        .def("__floordiv__",
+             [](TickTime a, Int<std::int64_t> n) {
+                 if (n.value == 0) ThrowZeroDivision("TickTime floor division by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 if (!FloorDivide(a.GetTicks(), n.value, quotient, remainder)) ThrowOverflow("the quotient is beyond the tick range");
+                 return TickTime(quotient);
+             },
+             py::is_operator(), "The time divided by n in whole ticks, rounded toward minus infinity.")
+        .def("__mod__",
+             [](TickTime a, TickTime b) {
+                 if (b.GetTicks() == 0) ThrowZeroDivision("TickTime modulo by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 FloorDivide(a.GetTicks(), b.GetTicks(), quotient, remainder);
+                 return TickTime(remainder);
+             },
+             py::is_operator(), "What is left of the time after its whole times b, with b's sign.")
+        .def("__mod__",
+             [](TickTime a, Int<std::int64_t> n) {
+                 if (n.value == 0) ThrowZeroDivision("TickTime modulo by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 FloorDivide(a.GetTicks(), n.value, quotient, remainder);
+                 return TickTime(remainder);
+             },
+             py::is_operator(), "The ticks left after dividing the time by n: t == (t // n) * n + t % n.")
+        .def("__divmod__",
+             [](TickTime a, TickTime b) -> Returns<"tuple[int, TickTime]"> {
+                 if (b.GetTicks() == 0) ThrowZeroDivision("TickTime divmod by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 py::object whole = FloorDivide(a.GetTicks(), b.GetTicks(), quotient, remainder)
+                                        ? py::object(py::int_(quotient))
+                                        : py::object(py::int_(a.GetTicks()) * py::int_(-1));
+                 return {py::make_tuple(whole, TickTime(remainder))};
+             },
+             py::is_operator(), "(t // b, t % b): an int and a time.")
+        .def("__divmod__",
+             [](TickTime a, Int<std::int64_t> n) -> Returns<"tuple[TickTime, TickTime]"> {
+                 if (n.value == 0) ThrowZeroDivision("TickTime divmod by zero");
+                 std::int64_t quotient = 0, remainder = 0;
+                 if (!FloorDivide(a.GetTicks(), n.value, quotient, remainder)) ThrowOverflow("the quotient is beyond the tick range");
+                 return {py::make_tuple(TickTime(quotient), TickTime(remainder))};
+             },
+             py::is_operator(), "(t // n, t % n): two times.")
         .def("add_frames",
              [](TickTime t, Int<std::int64_t> inFrames, const FrameRate& inRate) {
                  t.AddFrames(inFrames, inRate);
@@ -319,6 +454,32 @@ void BindRatesFromText(py::module_& m) {
     Def(m, "FrameRateParseErrorMessage", &FrameRateParseErrorMessage, py::arg("error"),
         "The localized message of a FrameRateParseError; \"\" for FRAME_RATE_PARSE_ERROR_NONE and unknown values.");
 
+    DefineIntEnum<EnumClass<SecondsParseError>>(m, "SecondsParseError",
+        "Why parse_seconds refused a text: the code of a SecondsError.", kSecondsParseErrors);
+    gSecondsError = DefineException(
+        m, "SecondsError",
+        "parse_seconds refused the text. str(error) is the localized reason; code is its SecondsParseError; "
+        "offset and length are the offending text's place, in characters of the str; text is the text. A ValueError.",
+        PyExc_ValueError, defaults);
+    Def(m, "ParseSeconds",
+        [](const SourceText& inText) {
+            const SecondsParseResult read = ParseSeconds(std::u16string_view(inText.units));
+            if (read) return read.mTime;
+            const auto [offset, length] = CharacterSpan(inText.text, read.mOffset, read.mLength);
+            py::dict attributes;
+            attributes["code"] = EnumObject(read.mError);
+            attributes["offset"] = offset;
+            attributes["length"] = length;
+            attributes["text"] = inText.text;
+            RaiseWithAttributes(gSecondsError, ToStr(SecondsParseErrorMessage(read.mError)), attributes);
+        },
+        py::arg("text"),
+        "A time in decimal seconds, exactly: \"1.5\", \"-0.04\", \"61.0001\"; SecondsError (a ValueError) with the "
+        "reason and the place when the text is no number or the seconds are no whole number of ticks "
+        "(\"0.0000001\"). Nothing is rounded.");
+    Def(m, "SecondsParseErrorMessage", &SecondsParseErrorMessage, py::arg("error"),
+        "The localized message of a SecondsParseError; \"\" for SECONDS_PARSE_ERROR_NONE and unknown values.");
+
     py::object name = DefineNamedTuple(m, "FrameRateName", py::make_tuple("name", "rate"),
                                        "A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case).");
     Def(m, "FrameRateNames",
@@ -354,11 +515,11 @@ void BindRatioTime(py::module_& m) {
     Def(m, "RatioTimeToLegacyRatioTime", [](const R64& r) { return R32{RatioTimeToLegacyRatioTime(r.value)}; },
         py::arg("time"), "The same fraction with 32-bit terms, or the closest one that has them.");
     Def(m, "CorrectLegacyRatioTimeAtTimeScale",
-        [](const py::object& inTime, Int<std::int64_t> inScale, bool inLegacy) -> py::object {
+        [](const py::object& inTime, Int<std::int64_t> inScale, bool inLegacy) -> Returns<"fractions.Fraction"> {
             if (inLegacy) {
-                return py::cast(R32{CorrectLegacyRatioTimeAtTimeScale(CastItem<R32>(inTime, "a Fraction with 32-bit terms").value, inScale)});
+                return {py::cast(R32{CorrectLegacyRatioTimeAtTimeScale(CastItem<R32>(inTime, "a Fraction with 32-bit terms").value, inScale)})};
             }
-            return py::cast(R64{CorrectLegacyRatioTimeAtTimeScale(CastItem<R64>(inTime, "an int, Fraction or float").value, inScale)});
+            return {py::cast(R64{CorrectLegacyRatioTimeAtTimeScale(CastItem<R64>(inTime, "an int, Fraction or float").value, inScale)})};
         },
         py::arg("time"), py::arg("time_scale"), py::kw_only(), py::arg("legacy") = false,
         "At a legacy time scale the time × 999999/1000000, else the time unchanged. With legacy=True the "

@@ -2,8 +2,44 @@
 // the strict parser and the names users type for modes and formats.
 #include "Casters.h"
 
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+
+namespace kivmt_py {
+template <typename Tag>
+struct OptionWord;
+}  // namespace kivmt_py
+
+namespace pybind11::detail {
+
+template <typename Tag>
+struct type_caster<kivmt_py::OptionWord<Tag>> {
+    PYBIND11_TYPE_CASTER(kivmt_py::OptionWord<Tag>, const_name(Tag::kName));
+    bool load(handle inSource, bool) {
+        PyObject* object = inSource.ptr();
+        if (object == nullptr) return false;
+        if (Py_TYPE(object) != reinterpret_cast<PyTypeObject*>(kivmt_py::OptionWord<Tag>::type) && !PyLong_CheckExact(object)) {
+            static PyObject* enumBase = pybind11::object(pybind11::module_::import("enum").attr("Enum")).release().ptr();
+            if (PyObject_IsInstance(object, enumBase) == 1) return false;
+        }
+        std::uint32_t bits = 0;
+        if (!kivmt_py::LoadInt(inSource, bits)) return false;
+        if ((bits & ~Tag::kBits) != 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, "unknown %s bits 0x%X", Tag::kWhat, static_cast<unsigned>(bits & ~Tag::kBits));
+            throw value_error(text);
+        }
+        value.value = bits;
+        return true;
+    }
+    static handle cast(const kivmt_py::OptionWord<Tag>& inValue, return_value_policy, handle) {
+        return pybind11::int_(inValue.value).release();
+    }
+};
+
+}  // namespace pybind11::detail
 
 namespace kivmt_py {
 
@@ -45,9 +81,48 @@ constexpr NamedConstant<TimecodeFormat> kFormatConstants[] = {
     KIVMT_PY_NAMED(kTimecodeFormat_11988NonDrop), KIVMT_PY_NAMED(kTimecodeFormat_120),
 };
 
-using Flags = Int<std::uint32_t>;
+// The option words, each an enum.IntFlag of its bits.
+constexpr EnumMember kTimecodeFlagBits[] = {
+    KIVMT_PY_NAMED(kTimecodeFlag_NoHours), KIVMT_PY_NAMED(kTimecodeFlag_TrimLeadingZeros),
+    KIVMT_PY_NAMED(kTimecodeFlag_ShowSign), KIVMT_PY_NAMED(kTimecodeFlag_OneFrameOffset),
+};
+constexpr EnumMember kTimecodeParseBits[] = {
+    KIVMT_PY_NAMED(kTimecodeParse_Sign), KIVMT_PY_NAMED(kTimecodeParse_AnyHours),
+    KIVMT_PY_NAMED(kTimecodeParse_EitherSeparator), KIVMT_PY_NAMED(kTimecodeParse_WhiteSpace),
+    KIVMT_PY_NAMED(kTimecodeParse_Duration),
+};
+template <std::size_t N>
+constexpr std::uint32_t BitsOf(const EnumMember (&inMembers)[N]) {
+    std::uint32_t bits = 0;
+    for (const EnumMember& member : inMembers) bits |= static_cast<std::uint32_t>(member.value);
+    return bits;
+}
+
+}  // namespace
+
+// A word of option bits: its IntFlag, or an int, holding no bit outside the word's members (ValueError
+// otherwise; a member of another enumeration is a TypeError).
+template <typename Tag>
+struct OptionWord {
+    std::uint32_t value = 0;
+    static inline PyObject* type = nullptr;
+};
+struct TimecodeFlagsTag {
+    static constexpr char kName[] = "TimecodeFlags";
+    static constexpr const char* kWhat = "timecode flag";
+    static constexpr std::uint32_t kBits = BitsOf(kTimecodeFlagBits);
+};
+struct TimecodeParseOptionsTag {
+    static constexpr char kName[] = "TimecodeParseOptions";
+    static constexpr const char* kWhat = "timecode parse option";
+    static constexpr std::uint32_t kBits = BitsOf(kTimecodeParseBits);
+};
+
+namespace {
+
+using Flags = OptionWord<TimecodeFlagsTag>;
 const Flags kNoFlags{0};
-using Options = Int<TimecodeParseOptions>;
+using Options = OptionWord<TimecodeParseOptionsTag>;
 const Options kNoOptions{0};
 
 // The exception of the strict parser and the named tuple of what it reads (kept for the process).
@@ -78,8 +153,8 @@ std::string Repr(const TimecodeFormat& inFormat) {
 }
 
 // What the strict parser read, or TimecodeError with the reason and the place in the caller's str.
-py::object ParseResultObject(const TimecodeParseResult& inResult, const SourceText& inText) {
-    if (inResult) return py::reinterpret_borrow<py::object>(gParseResult)(inResult.mTime, inResult.mFrame);
+Returns<"TimecodeParseResult"> ParseResultObject(const TimecodeParseResult& inResult, const SourceText& inText) {
+    if (inResult) return {py::reinterpret_borrow<py::object>(gParseResult)(inResult.mTime, inResult.mFrame)};
     const auto [offset, length] = CharacterSpan(inText.text, inResult.mOffset, inResult.mLength);
     py::dict attributes;
     attributes["code"] = EnumObject(inResult.mError);
@@ -132,7 +207,7 @@ void BindTimecodeFormat(py::module_& m) {
     Def(m, "GetTimecodeFormatForTimeDisplay",
         [](TimeDisplay inMode) {
             TimecodeFormat format;
-            return OrNone(GetTimecodeFormatForTimeDisplay(inMode, format), format);
+            return Returns<"TimecodeFormat | None">{OrNone(GetTimecodeFormatForTimeDisplay(inMode, format), format)};
         },
         py::arg("mode"),
         "The format of a fixed-rate timecode mode (TIME_DISPLAY_2997_DROP_TIMECODE is TIMECODE_FORMAT_2997_DROP); "
@@ -140,9 +215,9 @@ void BindTimecodeFormat(py::module_& m) {
     Def(m, "GetTimecodeFormatForFrameRate",
         [](const FrameRate& inRate, bool inDropFrame) {
             TimecodeFormat format;
-            return OrNone(GetTimecodeFormatForFrameRate(inRate, inDropFrame, format), format);
+            return Returns<"TimecodeFormat | None">{OrNone(GetTimecodeFormatForFrameRate(inRate, inDropFrame, format), format)};
         },
-        py::arg("rate"), py::arg("drop_frame"),
+        py::arg("rate"), py::arg("drop_frame") = false,
         "The named format of a rate by exact tick count, drop-frame as asked (never inferred); None for a rate "
         "without one, and for drop_frame at a rate that has no drop-frame.");
 }
@@ -157,9 +232,11 @@ void BindTimecode(py::module_& m) {
     Def(m, "GetFrameRateForTimeDisplay", &GetFrameRateForTimeDisplay, py::arg("mode"), py::arg("rate"),
         "The rate of a mode: its fixed rate, the caller's rate for frames, feet+frames and samples, "
         "FRAME_RATE_ZERO for TIME_DISPLAY_FROM_FRAME_RATE and unknown modes.");
-    Def(m, "GetTimeDisplayForFrameRate", &GetTimeDisplayForFrameRate, py::arg("rate"), py::arg("drop_frame"),
-        py::arg("ignored"), py::arg("default"), py::arg("allow_milliseconds"),
-        "The mode of a rate by exact tick count, or default for a rate without one.");
+    Def(m, "GetTimeDisplayForFrameRate", &GetTimeDisplayForFrameRate, py::arg("rate"), py::arg("drop_frame") = false,
+        py::arg("ignored") = false, py::arg("default") = kTimeDisplay_Frames, py::arg("allow_milliseconds") = false,
+        "The mode of a rate by exact tick count (drop-frame or not at the NTSC-family rates as drop_frame asks; "
+        "milliseconds at 1000 fps only with allow_milliseconds), or default (frames) for a rate without one. "
+        "ignored has no influence.");
     Def(m, "IsDropFrameApplicableForTimeDisplay", &IsDropFrameApplicableForTimeDisplay, py::arg("mode"),
         "True for the four modes at an NTSC-family rate.");
     Def(m, "IsTimeDisplayDropFrame", &IsTimeDisplayDropFrame, py::arg("mode"), "True for the two drop-frame modes.");
@@ -177,7 +254,7 @@ void BindTimecode(py::module_& m) {
             std::uint64_t frames = 0;
             bool negative = false;
             TimeToHMSF(hours, minutes, seconds, frames, negative, inTime, inRate, inMode);
-            return hmsf(hours, minutes, seconds, frames, negative);
+            return Returns<"HMSF">{hmsf(hours, minutes, seconds, frames, negative)};
         },
         py::arg("time"), py::arg("rate"), py::arg("mode"),
         "Splits a time into HMSF(hours, minutes, seconds, frames, negative) of the mode's rate, drop-frame "
@@ -190,7 +267,7 @@ void BindTimecode(py::module_& m) {
     Def(m, "TimeToHMSF",
         [hmsf](TickTime inTime, const TimecodeFormat& inFormat) {
             const HMSF f = TimeToHMSF(inTime, inFormat);
-            return hmsf(f.mHours, f.mMinutes, f.mSeconds, f.mFrames, f.mNegative);
+            return Returns<"HMSF">{hmsf(f.mHours, f.mMinutes, f.mSeconds, f.mFrames, f.mNegative)};
         },
         py::arg("time"), py::arg("format"), "The fields of a time in a format, hours wrapping at 24.");
     Def(m, "HMSFToTime",
@@ -203,12 +280,10 @@ void BindTimecode(py::module_& m) {
         py::arg("fields"), py::arg("format"),
         "Joins an HMSF into a time of a format; frames carry by the labels per second.");
 
-    for (const auto& [name, value] : {std::pair{"kTimecodeFlag_NoHours", kTimecodeFlag_NoHours},
-                                      std::pair{"kTimecodeFlag_TrimLeadingZeros", kTimecodeFlag_TrimLeadingZeros},
-                                      std::pair{"kTimecodeFlag_ShowSign", kTimecodeFlag_ShowSign},
-                                      std::pair{"kTimecodeFlag_OneFrameOffset", kTimecodeFlag_OneFrameOffset}}) {
-        Constant(m, name, py::int_(value));
-    }
+    DefineIntFlag(m, "TimecodeFlags",
+                  "The flags of the timecode text functions (TimecodeFlags in C++): TIMECODE_FLAG_NO_HOURS, "
+                  "_TRIM_LEADING_ZEROS, _SHOW_SIGN, _ONE_FRAME_OFFSET, combined with |. Other bits are refused.",
+                  kTimecodeFlagBits, std::size(kTimecodeFlagBits), Flags::type);
 
     Def(m, "TimeToTimecode",
         [](TickTime inTime, FrameRate inRate, TimeDisplay inMode, Flags inFlags) {
@@ -295,24 +370,22 @@ void BindTimecode(py::module_& m) {
                                          "What parse_timecode read: the time and its frame number at the caller's rate (or the format's).");
     gParseResult = result.release().ptr();
 
-    for (const auto& [name, value] : {std::pair{"kTimecodeParse_Sign", kTimecodeParse_Sign},
-                                      std::pair{"kTimecodeParse_AnyHours", kTimecodeParse_AnyHours},
-                                      std::pair{"kTimecodeParse_EitherSeparator", kTimecodeParse_EitherSeparator},
-                                      std::pair{"kTimecodeParse_WhiteSpace", kTimecodeParse_WhiteSpace},
-                                      std::pair{"kTimecodeParse_Duration", kTimecodeParse_Duration}}) {
-        Constant(m, name, py::int_(value));
-    }
+    DefineIntFlag(m, "TimecodeParseOptions",
+                  "What parse_timecode admits beyond the mode's own text (TimecodeParseOptions in C++): "
+                  "TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, and _DURATION (sign and any "
+                  "hours), combined with |. Other bits are refused.",
+                  kTimecodeParseBits, std::size(kTimecodeParseBits), Options::type);
     Def(m, "ParseTimecode",
         [](const SourceText& inText, const FrameRate& inRate, TimeDisplay inMode, Options inOptions) {
-            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inRate, inMode, inOptions), inText);
+            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inRate, inMode, inOptions.value), inText);
         },
         py::arg("text"), py::arg("rate"), py::arg("mode"), py::arg("options") = kNoOptions,
         "Reads text exactly as the mode writes it: TimecodeParseResult(time, frame), or TimecodeError saying "
-        "what is wrong and where. options (TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, "
-        "_DURATION) widen what is accepted. Accepted text reads as timecode_to_time reads it.");
+        "what is wrong and where. options (TimecodeParseOptions: TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, "
+        "_WHITE_SPACE, _DURATION) widen what is accepted. Accepted text reads as timecode_to_time reads it.");
     Def(m, "ParseTimecode",
         [](const SourceText& inText, const TimecodeFormat& inFormat, Options inOptions) {
-            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inFormat, inOptions), inText);
+            return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inFormat, inOptions.value), inText);
         },
         py::arg("text"), py::arg("format"), py::arg("options") = kNoOptions,
         "Reads text exactly as the format writes it, or raises TimecodeError.");
@@ -342,13 +415,13 @@ void BindTimecode(py::module_& m) {
     Def(m, "FindTimeDisplayByName",
         [](const UTF8Text& inName) {
             TimeDisplay mode{};
-            return OrNone(FindTimeDisplayByName(inName.value, mode), mode);
+            return Returns<"TimeDisplay | None">{OrNone(FindTimeDisplayByName(inName.value, mode), mode)};
         },
         py::arg("name"), "The mode of a name, ASCII case ignored (\"drop\" is TIME_DISPLAY_2997_DROP_TIMECODE); None for an unknown name.");
     Def(m, "FindTimecodeFormatByName",
         [](const UTF8Text& inName) {
             TimecodeFormat format;
-            return OrNone(FindTimecodeFormatByName(inName.value, format), format);
+            return Returns<"TimecodeFormat | None">{OrNone(FindTimecodeFormatByName(inName.value, format), format)};
         },
         py::arg("name"), "The format of a name, ASCII case ignored (\"11988drop\"); None for an unknown name.");
 }

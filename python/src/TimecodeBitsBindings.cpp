@@ -295,11 +295,11 @@ void BindCodeword(py::module_& m) {
         "The 80-bit LTC frame, 10 bytes in transmission order, the polarity bit computed (field_mark is not "
         "carried). Raises TimecodeBitsError for fields beyond what the bits hold.");
     Def(m, "UnpackLTCFrame",
-        [](const py::buffer& inFrame, TimecodeBitAssignment inAssignment) {
+        [](const py::buffer& inFrame, TimecodeBitAssignment inAssignment) -> Returns<"TimecodeWordResult"> {
             const LTCFrameBytes bytes = FrameBytes(inFrame);
             const TimecodeWordResult result = UnpackLTCFrame(bytes, inAssignment);
             Check(result.mError);
-            return Make(gWordResult)(result.mWord, result.mPolarityCorrect);
+            return {Make(gWordResult)(result.mWord, result.mPolarityCorrect)};
         },
         py::arg("frame"), py::arg("assignment"),
         "Reads 10 bytes of an LTC frame: TimecodeWordResult(word, polarity_correct), or TimecodeBitsError (a size "
@@ -335,10 +335,10 @@ void BindCodeword(py::module_& m) {
         },
         py::arg("time"), py::arg("rate"), py::arg("mode"), "The word of a time at a rate in a display mode.");
     Def(m, "TimecodeWordToFrame",
-        [](const TimecodeWord& inWord, const TimecodeFormat& inFormat) {
+        [](const TimecodeWord& inWord, const TimecodeFormat& inFormat) -> Returns<"TimecodeFrameResult"> {
             const TimecodeFrameResult result = TimecodeWordToFrame(inWord, inFormat);
             Check(result.mError);
-            return Make(gFrameResult)(result.mFrame, result.mTime);
+            return {Make(gFrameResult)(result.mFrame, result.mTime)};
         },
         py::arg("word"), py::arg("format"),
         "The frame a word names in a format and its time: TimecodeFrameResult(frame, time), or TimecodeBitsError. "
@@ -411,10 +411,10 @@ void BindUserBits(py::module_& m) {
         "A new word holding a date and time zone (a UserBitsDate); TimecodeBitsError for month 13, 30 February, "
         "a year the form cannot hold or a zone code without a meaning.");
     Def(m, "GetUserBitsDate",
-        [](const TimecodeWord& inWord) {
+        [](const TimecodeWord& inWord) -> Returns<"UserBitsDate"> {
             UserBitsDate date;
             Check(GetUserBitsDate(inWord, date));
-            return Make(gDate)(date.mYear, date.mMonth, date.mDay, date.mTimeZoneCode, EnumObject(date.mForm));
+            return {Make(gDate)(date.mYear, date.mMonth, date.mDay, date.mTimeZoneCode, EnumObject(date.mForm))};
         },
         py::arg("word"), "The date of the user bits as a UserBitsDate, or TimecodeBitsError.");
     Def(m, "SetUserBitsPageLine",
@@ -432,15 +432,15 @@ void BindUserBits(py::module_& m) {
         py::arg("word"), "The page/line bits, or TimecodeBitsError when the flags say otherwise.");
 
     Def(m, "TimeZoneCodeToOffset",
-        [](Int<std::uint8_t> inCode) -> py::object {
+        [](Int<std::uint8_t> inCode) -> Returns<"int | None"> {
             std::int32_t minutes = 0;
-            return TimeZoneCodeToOffset(inCode, minutes) ? py::object(py::int_(minutes)) : py::none();
+            return {TimeZoneCodeToOffset(inCode, minutes) ? py::object(py::int_(minutes)) : py::none()};
         },
         py::arg("code"), "The offset east of UTC in minutes of a zone code (0x3A is 330); None for codes that are no offset.");
     Def(m, "TimeZoneOffsetToCode",
-        [](Int<std::int32_t> inMinutes) -> py::object {
+        [](Int<std::int32_t> inMinutes) -> Returns<"int | None"> {
             std::uint8_t code = 0;
-            return TimeZoneOffsetToCode(inMinutes, code) ? py::object(py::int_(code)) : py::none();
+            return {TimeZoneOffsetToCode(inMinutes, code) ? py::object(py::int_(code)) : py::none()};
         },
         py::arg("minutes"), "The zone code of an offset in minutes east of UTC; None for an offset without a code.");
     Def(m, "IsTimeZoneCodeAssigned", [](Int<std::uint8_t> inCode) { return IsTimeZoneCodeAssigned(inCode); },
@@ -572,7 +572,7 @@ void BindLTCAudio(py::module_& m) {
 void BindClock(py::module_& m) {
     Def(m, "TimecodeFromPTPTime",
         [](Int<std::int64_t> inSeconds, Int<std::uint32_t> inNanoseconds, const TimecodeFormat& inFormat,
-           Int<std::int32_t> inTAIMinusUTC, Int<std::int32_t> inUTCOffset, Int<std::int32_t> inJam) {
+           Int<std::int32_t> inTAIMinusUTC, Int<std::int32_t> inUTCOffset, Int<std::int32_t> inJam) -> Returns<"ClockTimecode"> {
             ClockSettings clock;
             clock.mTAIMinusUTC = inTAIMinusUTC;
             clock.mUTCOffsetSeconds = inUTCOffset;
@@ -582,7 +582,7 @@ void BindClock(py::module_& m) {
             const HMSF& f = result.mFields;
             py::object fields = Make(gHMSF)(f.mHours, f.mMinutes, f.mSeconds, f.mFrames, f.mNegative);
             py::object word = result.mWordError == kTimecodeBitsError_None ? py::cast(result.mWord) : py::none();
-            return Make(gClockTimecode)(result.mFrame, result.mFrameOfDay, fields, word, EnumObject(result.mWordError));
+            return {Make(gClockTimecode)(result.mFrame, result.mFrameOfDay, fields, word, EnumObject(result.mWordError))};
         },
         py::arg("tai_seconds"), py::arg("nanoseconds"), py::arg("format"), py::kw_only(),
         py::arg("tai_minus_utc") = Int<std::int32_t>{37}, py::arg("utc_offset_seconds") = Int<std::int32_t>{0},

@@ -361,11 +361,11 @@ void BindPixelFormat(py::module_& m) {
         [](const PixelFormat& f, Int<int> width, Int<int> height) { return PixelFormatSize(f, width, height); },
         py::arg("format"), py::arg("width"), py::arg("height"), "Bytes of one frame.");
     Def(m, "FixedSizedFormatDimensions",
-        [](const PixelFormat& f) -> py::object {
+        [](const PixelFormat& f) -> Returns<"tuple[int, int] | None"> {
             int width = INT_MIN, height = INT_MIN;
             FixedSizedFormatDimensions(f, width, height);
-            if (width == INT_MIN && height == INT_MIN) return py::none();
-            return py::make_tuple(width, height);
+            if (width == INT_MIN && height == INT_MIN) return {py::none()};
+            return {py::make_tuple(width, height)};
         },
         py::arg("format"), "The (width, height) of a DV format's frame; None for every other format.");
     Def(m, "IsRectValidForFormat",

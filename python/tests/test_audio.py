@@ -63,6 +63,7 @@ def test_matching_remapping_and_matrices_give_the_cpp_results():
     assert up == [[1.0, 0.0], [0.0, 1.0], [0.5, 0.5], [0.0, 0.0], [1.0, 0.0], [0.0, 1.0]]
     down = kmt.compute_channel_conversion_matrix(broadcast, [L, R])
     assert len(down) == 2 and all(len(row) == 6 for row in down)
+    assert down == [[1.0, 0.0, 0.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0, 0.0, 0.0]]  # C, LFE, Ls and Rs dropped
     assert kmt.create_identity_channel_conversion_matrix(3, 2) == [[1.0, 0.0, 0.0], [0.0, 1.0, 0.0]]
     assert kmt.create_identity_channel_conversion_matrix(0, 0) == []
 

@@ -53,7 +53,7 @@ def test_frame_operations_return_new_times():
     assert t.to_frame_64(PAL) == 37 and t.to_frame_32(PAL) == 37
     assert t.align_to_frame(NTSC) == TickTime(44 * 8475667200)
     assert t == TickTime(381024000000)  # unchanged: values are immutable
-    assert str(t.align_to_frame(NTSC)) == "1.46813"
+    assert str(t.align_to_frame(NTSC)) == "11011/7500"  # exactly: 44 NTSC frames
     assert TickTime(-1).align_to_frame_ceil(PAL) == TickTime(0)
     assert kmt.TIME_INVALID.align_to_nearest_frame(PAL) == kmt.TIME_MIN
     assert t.align_to_frame(kmt.FRAME_RATE_ZERO) == t

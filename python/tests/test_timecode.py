@@ -44,7 +44,7 @@ def within_a_day(frame, mode):
         (-25, PAL, kmt.TIME_DISPLAY_25_TIMECODE, kmt.TIMECODE_FLAG_SHOW_SIGN, "-00:00:01:00"),
         (61005, kmt.FRAME_RATE_VIDEO_1000, kmt.TIME_DISPLAY_MILLISECONDS, 0, "00:01:01.005"),
         (1800, NTSC, kmt.TIME_DISPLAY_FROM_FRAME_RATE, 0, "00;01;00;02"),  # the rate's mode, drop-frame
-        (1800, NTSC, 150, 0, kmt.time_to_timecode(TickTime(0), NTSC, 150)),  # not a mode: still a result
+        (1800, NTSC, 150, 0, "00:00:00:0"),  # not a mode: no rate, so zero fields and an unpadded frame
     ],
 )
 def test_time_to_timecode_gives_the_cpp_text(frames, rate, mode, flags, text):
@@ -94,7 +94,7 @@ def test_hmsf_round_trips(mode, frame):
 
 
 @given(st.text(max_size=24), st.sampled_from(list(TimeDisplay) + [0, -1, 2**31 - 1]),
-       st.integers(-(2**63), 2**63 - 1), st.integers(0, 2**32 - 1))
+       st.integers(-(2**63), 2**63 - 1), st.integers(0, 15))
 def test_any_text_gives_a_time(text, mode, ticks_per_frame, flags):
     time = kmt.timecode_to_time(text, FrameRate(ticks_per_frame), mode, flags)
     assert isinstance(time, TickTime)

@@ -36,7 +36,8 @@ Samples = bytes | WritableSamples
 '''
 
 # Every enumeration of the module, in the order it defines them.
-ENUMS = [name for name, value in vars(ext).items() if inspect.isclass(value) and issubclass(value, enum.IntEnum)]
+ENUMS = [name for name, value in vars(ext).items()
+         if inspect.isclass(value) and issubclass(value, (enum.IntEnum, enum.IntFlag))]
 
 # The named tuples of the module (collections.namedtuple classes): the type of each field.
 NAMED_TUPLE_FIELDS = {
@@ -61,6 +62,7 @@ NAMED_TUPLE_FIELDS = {
 # The attributes of the module's exceptions, beyond those of their base.
 EXCEPTION_ATTRIBUTES = {
     "FrameRateError": {"code": "FrameRateParseError", "offset": "int", "length": "int", "text": "str"},
+    "SecondsError": {"code": "SecondsParseError", "offset": "int", "length": "int", "text": "str"},
     "TimecodeError": {"code": "TimecodeErrorCode", "offset": "int", "length": "int", "text": "str",
                       "limit": "int | None", "label": "str | None"},
     "TimecodeBitsError": {"code": "TimecodeBitsErrorCode"},
@@ -265,10 +267,12 @@ def main():
             out.append("")
     for name in ENUMS:
         enumeration = getattr(ext, name)
-        out.append(f"class {name}(enum.IntEnum):")
+        base = "IntFlag" if issubclass(enumeration, enum.IntFlag) else "IntEnum"
+        out.append(f"class {name}(enum.{base}):")
         out.append(f'    """{enumeration.__doc__}"""')
-        for member in enumeration:
-            out.append(f"    {member.name} = {member.value}")
+        # Every name, the short aliases after the constant names.
+        for member_name, member in enumeration.__members__.items():
+            out.append(f"    {member_name} = {member.value}")
         out.append("")
     classes = [v for v in vars(ext).values() if inspect.isclass(v) and not issubclass(v, (enum.Enum, BaseException))
                and not is_named_tuple(v)]
@@ -280,9 +284,11 @@ def main():
             arguments = cls.__text_signature__.strip("()")
             typed = ", ".join(f"{a.split('=')[0]}: int = {a.split('=')[1]}" for a in arguments.split(", "))
             out.append(f"    def __init__(self, {typed}) -> None: ...")
+        if "__bool__" in vars(cls):
+            out.append("    def __bool__(self) -> bool: ...")
         for attribute, value in cls.__dict__.items():
             if attribute in ("__doc__", "__module__", "__dict__", "__weakref__", "__getstate__", "__setstate__",
-                             "__new__", "__reduce__"):
+                             "__new__", "__reduce__", "__bool__"):
                 continue
             owner = f"{cls.__name__}.{attribute}"
             if value is None and attribute == "__hash__":

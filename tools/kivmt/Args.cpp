@@ -81,10 +81,12 @@ std::int64_t ParseInt64(std::string_view inText, std::string_view inWhat) {
     if (begin != end && *begin == '+') ++begin;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec == std::errc::result_out_of_range) {
-        throw UsageError("'" + std::string(inText) + "' is out of range for " + std::string(inWhat));
+        throw UsageError("'" + std::string(inText) + "' is out of range for " + std::string(inWhat), std::string(inText), 0,
+                         inText.size());
     }
     if (result.ec != std::errc() || result.ptr != end || begin == end) {
-        throw UsageError("'" + std::string(inText) + "' is not " + std::string(inWhat) + " (expected an integer)");
+        throw UsageError("'" + std::string(inText) + "' is not " + std::string(inWhat) + " (expected an integer)",
+                         std::string(inText), 0, inText.size());
     }
     return value;
 }

@@ -13,9 +13,23 @@
 namespace kivmt {
 
 // A bad argument or malformed input: main prints "kivmt: <message>" and exits with status 2.
+// A refusal of one value may say which value (inSubject) and which bytes of it (inOffset, inLength):
+// batch mode with --json reports them beside the reason.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    UsageError(const std::string& inMessage, std::string inSubject, std::size_t inOffset, std::size_t inLength)
+        : std::runtime_error(inMessage), mSubject(std::move(inSubject)), mOffset(inOffset), mLength(inLength), mPlaced(true) {}
+
+    bool Placed() const { return mPlaced; }
+    const std::string& Subject() const { return mSubject; }
+    std::size_t Offset() const { return mOffset; }
+    std::size_t Length() const { return mLength; }
+
+private:
+    std::string mSubject;
+    std::size_t mOffset = 0, mLength = 0;
+    bool mPlaced = false;
 };
 
 // The arguments after the verb: options ("--name value" or "--flag") and positional values.

@@ -137,8 +137,14 @@ int RunDescribe(const Args& inArgs) {
             .Text("par", parText ? RatioPair(ratio) : "none")
             .Text("description", VideoFrameSizeDescriptionUTF8(size, ratio));
     } else if (kind == "mode") {
-        const TimeDisplay mode = ParseMode(value);
-        record.Text("mode", ModeText(mode)).Text("description", TimeDisplayDescriptionUTF8(mode));
+        // Read as kivmt timecode --mode reads it: a display mode, or a timecode format.
+        const TimecodeMode mode = ParseTimecodeMode(value);
+        if (mode.isFormat) {
+            record.Text("mode", std::string(GetTimecodeFormatName(mode.format)))
+                .Text("description", TimecodeFormatDescriptionUTF8(mode.format));
+        } else {
+            record.Text("mode", ModeText(mode.display)).Text("description", TimeDisplayDescriptionUTF8(mode.display));
+        }
     } else if (kind == "field") {
         const FieldType field = ParseFieldType(value);
         record.Number("field", std::int64_t{field}).Text("description", FieldTypeDescriptionUTF8(field));
@@ -186,7 +192,8 @@ const char* DescribeUsage() {
         "    rate <R>                     a frame or sample rate as for kivmt rate\n"
         "    par <n/d|name>               a pixel aspect ratio as for kivmt par\n"
         "    size <W>x<H> [--par R]       a frame size, with a pixel aspect ratio when --par is given\n"
-        "    mode <M>                     a time display mode as for kivmt timecode --mode\n"
+        "    mode <M>                     a time display mode or a timecode format, as for kivmt timecode\n"
+        "                                 --mode (100 is the 100 fps format, 24 the mode of value 100)\n"
         "    field <F>                    a field order: invalid, progressive, upper, lower, unknown, any,\n"
         "                                 or a value (-1 to 4)\n" +
         Wrap("    quality <Q>                  a render quality: ", QualityRange() + ", or " + Joined(QualityNames(), ", "), 33) +
@@ -203,6 +210,7 @@ const char* DescribeUsage() {
         "  kivmt describe par 10/11\n"
         "  kivmt describe size 1920x1080 --par 1/1\n"
         "  kivmt describe mode drop\n"
+        "  kivmt describe mode 11988drop\n"
         "  kivmt describe field upper\n"
         "  kivmt describe label LFE\n"
         "  kivmt describe layout L,R,C,LFE,Ls,Rs\n"

@@ -17,21 +17,26 @@ namespace kivmt {
 // a mark of how much was left out, and the whole message after 1024 characters.
 std::string PrintableMessage(std::string_view inMessage);
 
+// Two lines: inText made printable as a message is, and under it a '^' under each character of the
+// inLength bytes at inOffset (at least one). Empty when inText is longer than a message may be.
+std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t inLength);
+
 // A refusal that shows where: the reason is printed like any message, then the lines of Pointer(),
 // which are printable already.
 class PointedError : public UsageError {
 public:
     PointedError(const std::string& inReason, std::string inPointer)
         : UsageError(inReason), mPointer(std::move(inPointer)) {}
+    // The refusal of the inLength bytes of inText at inOffset, pointed at by inCarets bytes from there
+    // (PointAt: at least one caret).
+    PointedError(const std::string& inReason, const std::string& inText, std::size_t inOffset, std::size_t inLength,
+                 std::size_t inCarets)
+        : UsageError(inReason, inText, inOffset, inLength), mPointer(PointAt(inText, inOffset, inCarets)) {}
     const std::string& Pointer() const { return mPointer; }
 
 private:
     std::string mPointer;
 };
-
-// Two lines: inText made printable as a message is, and under it a '^' under each character of the
-// inLength bytes at inOffset (at least one). Empty when inText is longer than a message may be.
-std::string PointAt(std::string_view inText, std::size_t inOffset, std::size_t inLength);
 
 // The shortest decimal text that reads back as inValue (60.06, not 60.060000000000002); exponent
 // notation only below 1e-4 and from 1e17 on.

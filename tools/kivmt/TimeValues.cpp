@@ -13,7 +13,7 @@ kivmediatypes::FrameRate ParseRate(std::string_view inText) {
     if (result.mLength != 0 && result.mLength < inText.size()) {
         message += " (at '" + std::string(inText.substr(result.mOffset, result.mLength)) + "')";
     }
-    throw UsageError(message);
+    throw UsageError(message, std::string(inText), result.mOffset, result.mLength);
 }
 
 std::string RateNames() {

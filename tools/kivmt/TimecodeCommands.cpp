@@ -12,28 +12,13 @@ namespace {
 
 using namespace kivmediatypes;
 
-// Decimal seconds, read exactly: "61.005" is 61005/1000 s, rounded to the nearest tick.
-TickTime ParseSeconds(const std::string& inText) {
-    const char* p = inText.data();
-    const char* end = p + inText.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+')) ++p;
-    std::int64_t whole = 0, fraction = 0, scale = 1;
-    const char* digits = p;
-    for (; p != end && *p >= '0' && *p <= '9' && p - digits < 6; ++p) whole = whole * 10 + (*p - '0');
-    const bool hasWhole = p != digits;
-    if (p != end && *p == '.') {
-        ++p;
-        for (const char* f = p; p != end && *p >= '0' && *p <= '9' && p - f < 12; ++p) {
-            fraction = fraction * 10 + (*p - '0');
-            scale *= 10;
-        }
-    }
-    if (p != end || (!hasWhole && scale == 1)) {
-        throw UsageError("'" + inText + "' is not a number of seconds (expected a decimal below 10^6, up to 12 decimals)");
-    }
-    const std::int64_t numerator = whole * scale + fraction;
-    return RatioTimeToTime(RatioTime(negative ? -numerator : numerator, scale));
+// Decimal seconds, read exactly by the library: a value that is no whole number of ticks is refused.
+TickTime ParseSecondsOption(const std::string& inText) {
+    const SecondsParseResult read = ParseSeconds(inText);
+    if (read) return read.mTime;
+    std::string message = "'" + inText + "': " + SecondsParseErrorMessageUTF8(read.mError);
+    if (read.mLength != 0 && read.mLength < inText.size()) message += " (at '" + inText.substr(read.mOffset, read.mLength) + "')";
+    throw UsageError(message, inText, read.mOffset, read.mLength);
 }
 
 std::uint32_t ParseFlags(const Args& inArgs) {
@@ -50,26 +35,66 @@ std::uint32_t ParseFlags(const Args& inArgs) {
     return flags;
 }
 
+// The separator the mode writes where inText has the one at inOffset: the same separator of the
+// mode's own text of zero (counted from the start, a leading sign aside); 0 when there is none.
+char ExpectedSeparator(const std::string& inText, std::size_t inOffset, const std::string& inZero) {
+    const auto separators = [](std::string_view inTimecode, std::size_t inEnd) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < inEnd && i < inTimecode.size(); ++i) {
+            const char c = inTimecode[i];
+            count += (c < '0' || c > '9') && !(i == 0 && (c == '-' || c == '+')) ? 1u : 0u;
+        }
+        return count;
+    };
+    const std::size_t wanted = separators(inText, inOffset);
+    for (std::size_t i = 0; i < inZero.size(); ++i) {
+        if (separators(inZero, i + 1) == wanted + 1) return inZero[i];
+    }
+    return 0;
+}
+
 // The refusal of a strict parse: the reason, then the text with a "^" under the offending character
-// (under the whole field for a field out of range).
-[[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult) {
+// (under the whole field for a field out of range). A separator refused names the one the mode
+// writes there.
+[[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult, const std::string& inZero) {
     const bool field = inResult.mError == kTimecodeError_FramesOutOfRange ||
                        inResult.mError == kTimecodeError_SecondsOutOfRange ||
                        inResult.mError == kTimecodeError_MinutesOutOfRange ||
                        inResult.mError == kTimecodeError_HoursOutOfRange ||
                        inResult.mError == kTimecodeError_NumberTooLarge || inResult.mError == kTimecodeError_TimeOutOfRange;
     const std::size_t carets = field && inResult.mLength > 0 ? inResult.mLength : 1;
-    throw PointedError(TimecodeErrorMessageUTF8(inResult), PointAt(inText, inResult.mOffset, carets));
+    std::string reason = TimecodeErrorMessageUTF8(inResult);
+    if (inResult.mError == kTimecodeError_Separator) {
+        if (const char expected = ExpectedSeparator(inText, inResult.mOffset, inZero)) reason += ": expected '" + std::string(1, expected) + "'";
+    }
+    throw PointedError(reason, inText, inResult.mOffset, inResult.mLength, carets);
+}
+
+// With no --mode, timecode text at a rate that has drop-frame is read as people type it: ':' before
+// the frames is non-drop-frame, ';' or '.' drop-frame, as editing systems read them.
+TimeDisplay ModeOfTypedText(const std::string& inText, FrameRate inRate) {
+    const TimeDisplay resolved = ResolveTimeDisplay(kTimeDisplay_FromFrameRate, inRate);
+    if (!IsDropFrameApplicableForTimeDisplay(resolved)) return kTimeDisplay_FromFrameRate;
+    const std::size_t last = inText.find_last_not_of("0123456789");
+    if (last == std::string::npos) return kTimeDisplay_FromFrameRate;
+    const char separator = inText[last];
+    if (separator != ':' && separator != ';' && separator != '.') return kTimeDisplay_FromFrameRate;
+    return GetTimeDisplayForFrameRate(inRate, separator != ':', false, resolved, false);
 }
 
 }  // namespace
 
 int RunTimecode(const Args& inArgs) {
     inArgs.ExpectPositional(0, 1, "at most one timecode text, e.g. kivmt timecode --rate 29.97 --mode drop 01:00:00;00");
-    const TimecodeMode mode = ParseTimecodeMode(inArgs.Option("mode").value_or("auto"));
-    // A format counts its own frames unless a rate is given.
+    const auto modeOption = inArgs.Option("mode");
+    TimecodeMode mode = ParseTimecodeMode(modeOption.value_or("auto"));
+    // A format, and a fixed-rate mode, counts its own frames unless a rate is given.
     const auto rateOption = inArgs.Option("rate");
-    const FrameRate rate = mode.isFormat && !rateOption ? mode.format.mRate : ParseRate(rateOption.value_or("29.97"));
+    TimecodeFormat fixed;
+    const bool hasFixedRate = mode.isFormat || GetTimecodeFormatForTimeDisplay(mode.display, fixed);
+    if (mode.isFormat) fixed = mode.format;
+    const FrameRate rate = hasFixedRate && !rateOption ? fixed.mRate : ParseRate(rateOption.value_or("29.97"));
+    if (!modeOption && !inArgs.Positional().empty()) mode.display = ModeOfTypedText(inArgs.Positional()[0], rate);
     const std::uint32_t flags = ParseFlags(inArgs);
     const bool duration = inArgs.Flag("duration");
     const bool strict = inArgs.Flag("strict") || duration;
@@ -90,20 +115,26 @@ int RunTimecode(const Args& inArgs) {
             const TimecodeParseOptions options = duration ? kTimecodeParse_Duration : 0;
             const TimecodeParseResult parsed = mode.isFormat ? ParseTimecode(text, mode.format, options)
                                                              : ParseTimecode(text, rate, mode.display, options);
-            if (!parsed) Refuse(text, parsed);
+            if (!parsed) {
+                Refuse(text, parsed, mode.isFormat ? TimeToTimecodeUTF8(kTime_Zero, mode.format, 0)
+                                                   : TimeToTimecodeUTF8(kTime_Zero, rate, mode.display, 0));
+            }
             time = parsed.mTime;
         } else {
+            // The lenient reader takes empty text as zero; on the command line it is a mistake.
+            if (text.empty()) throw UsageError("the timecode text is empty", text, 0, 0);
             time = mode.isFormat ? TimecodeToTime(std::string_view(text), mode.format, flags)
                                  : TimecodeToTime(std::string_view(text), rate, mode.display, flags);
             if (time == kTime_Invalid) {
-                throw UsageError("malformed timecode '" + text + "' for mode " + modeText + " at " + RateText(rate) + " fps");
+                throw UsageError("malformed timecode '" + text + "' for mode " + modeText + " at " + RateText(rate) + " fps",
+                                 text, 0, text.size());
             }
         }
         record.Text("input", text);
     } else if (const auto ticks = inArgs.Option("ticks")) {
         time = TickTime(ParseInt64(*ticks, "a tick count"));
     } else if (const auto seconds = inArgs.Option("seconds")) {
-        time = ParseSeconds(*seconds);
+        time = ParseSecondsOption(*seconds);
     } else {
         const std::int64_t frames = ParseInt64(*inArgs.Option("frames"), "a frame count");
         std::int64_t product = 0;
@@ -144,9 +175,12 @@ namespace {
 std::string ModeList() {
     std::vector<std::string> names = ModeNames();
     for (std::string& name : names) {
-        if (name == GetTimeDisplayName(kTimeDisplay_FromFrameRate)) name += " (the default)";
+        if (name == GetTimeDisplayName(kTimeDisplay_FromFrameRate)) {
+            name += " (the default; without --mode, text at a rate with drop-frame is read as it is typed: ':' "
+                    "before the frames non-drop-frame, ';' or '.' drop-frame)";
+        }
     }
-    return Joined(names, ", ") + ", or a mode value (" + ModeValues() + ")";
+    return Joined(names, ", ") + ", or a mode value (" + ModeValues() + "; 100 names the 100 fps format, the mode of value 100 is 24)";
 }
 
 }  // namespace
@@ -155,11 +189,12 @@ const char* TimecodeUsage() {
     static const std::string usage =
         "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
         "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
-        "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact) or --frames, and\n"
-        "  prints the timecode, the mode and rate with their descriptions, ticks, seconds, the exact ratio\n"
-        "  of seconds, the frame and the HMSF fields.\n"
-        "  Malformed text exits with status 2.\n" +
-        Wrap("  --rate   ", "the caller's rate (default 29.97, or the rate of a timecode format), read as kivmt rate reads it: " +
+        "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact: seconds that are\n"
+        "  no whole number of ticks are refused) or --frames, and prints the timecode, the mode and rate\n"
+        "  with their descriptions, ticks, seconds, the exact ratio of seconds, the frame and the HMSF\n"
+        "  fields.\n"
+        "  Malformed or empty text exits with status 2.\n" +
+        Wrap("  --rate   ", "the caller's rate (default: the rate of a fixed-rate mode or a timecode format, else 29.97), read as kivmt rate reads it: " +
                                 RateNames() + ", a ratio such as 30000/1001, or ticks:<ticks per frame>",
              11) +
         Wrap("  --mode   ", ModeList() + "; the high-frame-rate timecode formats " + Joined(FormatOnlyNames(), ", "), 11) +
@@ -169,10 +204,13 @@ const char* TimecodeUsage() {
         "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
         "examples:\n"
         "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
+        "  kivmt timecode 00:01:00:00\n"
+        "  kivmt timecode --mode 25 --frames 25\n"
         "  kivmt timecode --rate 25 --ticks 914457600000000\n"
         "  kivmt timecode --rate 24 --mode 35mm --frames 17\n"
         "  kivmt timecode --rate 48000 --mode samples --seconds 61.0001 --sign\n"
         "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
+        "  kivmt timecode --strict --mode drop 00:01:00:02\n"
         "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
         "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
         "  kivmt timecode --mode 11988drop --frames 7200\n";

@@ -153,7 +153,14 @@ PixelAspectRatio ParseRatio(std::string_view inText) {
         return value;
     };
     if (slash == std::string_view::npos) return PixelAspectRatio(term(inText), 1);
-    return PixelAspectRatio(term(inText.substr(0, slash)), term(inText.substr(slash + 1)));
+    const unsigned int numerator = term(inText.substr(0, slash));
+    const unsigned int denominator = term(inText.substr(slash + 1));
+    // A ratio over zero has no value (a zero numerator is the library's "no ratio").
+    if (denominator == 0) {
+        throw UsageError("'" + std::string(inText) + "': The ratio's denominator is zero", std::string(inText), slash + 1,
+                         inText.size() - slash - 1);
+    }
+    return PixelAspectRatio(numerator, denominator);
 }
 
 }  // namespace kivmt

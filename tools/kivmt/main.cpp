@@ -6,6 +6,9 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace kivmt {
 namespace {
@@ -102,7 +105,8 @@ const Verb kVerbs[] = {
 void PrintHelp(std::ostream& out) {
     out << "kivmt: exact media time, timecode, pixel formats, audio layouts and their descriptions\n"
            "usage: kivmt <verb> [arguments] [--json]\n"
-           "       kivmt <verb> --help\n"
+           "       kivmt <verb> --help, kivmt help <verb>\n"
+           "       kivmt --version\n"
            "verbs:\n";
     for (const Verb& v : kVerbs) {
         out << "  " << v.name << std::string(12 - std::strlen(v.name), ' ') << v.summary << '\n';
@@ -110,7 +114,11 @@ void PrintHelp(std::ostream& out) {
     out << "common options:\n"
            "  --json      one JSON object per result\n"
            "  -           in place of a value: read one value a line from standard input and write\n"
-           "              one result a line (tab-separated fields, or JSON with --json)\n"
+           "              one result a line (tab-separated fields, or JSON with --json); a refused line\n"
+           "              gives an empty line, or with --json {\"error\": {\"reason\": ..., \"offset\": ...,\n"
+           "              \"length\": ...}} (the refused bytes of the line, null when the refusal is not\n"
+           "              about a place in it), and its reason on standard error\n"
+           "  An option given twice counts with its last value.\n"
            "exit status: 0 on success, 2 on a bad argument or malformed input (kivmt remap: 1 when\n"
            "             no mapping exists)\n";
 }
@@ -121,34 +129,63 @@ void PrintHelp(std::ostream& out) {
 namespace kivmt {
 namespace {
 
+// A refusal as batch mode reports it with --json: the printable reason and, when the refusal says
+// which bytes of the line it refused, their place.
+struct Refusal {
+    std::string reason;
+    std::optional<std::pair<std::size_t, std::size_t>> place;
+};
+
+std::string RefusalJson(const Refusal& inRefusal) {
+    const auto number = [&](bool inOffset) {
+        if (!inRefusal.place) return std::string("null");
+        return std::to_string(inOffset ? inRefusal.place->first : inRefusal.place->second);
+    };
+    return "{\"error\": {\"reason\": " + JsonString(inRefusal.reason) + ", \"offset\": " + number(true) +
+           ", \"length\": " + number(false) + "}}\n";
+}
+
 // Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2. The
 // message quotes what was typed or read, so it is made printable first: a value can hold anything.
-// inLiteral is the argument read from a line of input (batch mode), never taken for an option.
+// inLiteral is the argument read from a line of input (batch mode), never taken for an option; a
+// refusal that places itself in it is reported in outRefusal.
 int RunOnce(const Verb& inVerb, const std::vector<std::string>& inOptions, std::vector<std::string> inArgs, bool inBatch,
-            std::size_t inLiteral = static_cast<std::size_t>(-1)) {
+            std::size_t inLiteral = static_cast<std::size_t>(-1), Refusal* outRefusal = nullptr) {
+    const std::string literal = inLiteral < inArgs.size() ? inArgs[inLiteral] : std::string();
+    const auto refused = [&](const std::exception& inError, const UsageError* inUsage) {
+        std::cout.flush();
+        const std::string reason = PrintableMessage(inError.what());
+        const auto* pointed = dynamic_cast<const PointedError*>(inUsage);
+        std::cerr << "kivmt " << inVerb.name << ": " << reason << '\n' << (pointed ? pointed->Pointer() : "");
+        if (outRefusal) {
+            outRefusal->reason = reason;
+            if (inUsage && inUsage->Placed() && inUsage->Subject() == literal) {
+                outRefusal->place.emplace(inUsage->Offset(), inUsage->Length());
+            }
+        }
+        return 2;
+    };
     try {
         Args args(std::move(inArgs), inVerb.flags, inOptions, inLiteral);
         args.SetBatch(inBatch);
         return inVerb.run(args);
-    } catch (const PointedError& e) {
-        std::cout.flush();
-        std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n' << e.Pointer();
-        return 2;
+    } catch (const UsageError& e) {
+        return refused(e, &e);
     } catch (const std::exception& e) {
-        std::cout.flush();
-        std::cerr << "kivmt " << inVerb.name << ": " << PrintableMessage(e.what()) << '\n';
-        return 2;
+        return refused(e, nullptr);
     }
 }
 
 // Batch mode: the argument "-" stands for each line of standard input in turn. Every line gives one
-// result line; a line that fails gives an empty line (so outputs stay aligned with inputs), a message
-// on stderr, and exit status 2 at the end. A verb's own status for a result it printed (remap's 1
+// result line; a line that fails gives an empty line, or with --json an object with its error (so
+// outputs stay aligned with inputs, and JSON readers read every line), a message on stderr, and exit
+// status 2 at the end. A verb's own status for a result it printed (remap's 1
 // for no mapping) is kept as the exit status unless a line failed.
 int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::size_t inDash) {
     int status = 0;
     std::string line;
     const std::vector<std::string> options = OptionNamesOf(inVerb.usage);
+    const bool json = std::find(inArgs.begin(), inArgs.end(), "--json") != inArgs.end();
     // Results are flushed when the next read may have to wait (the input buffer is empty), not after
     // every line: a column of values converts at full speed, and a host that writes one line and waits
     // for its answer still gets it at once.
@@ -159,9 +196,10 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args = inArgs;
         args[inDash] = line;
-        const int result = RunOnce(inVerb, options, std::move(args), true, inDash);
+        Refusal refusal;
+        const int result = RunOnce(inVerb, options, std::move(args), true, inDash, &refusal);
         if (result == 2) {
-            std::cout << '\n';
+            std::cout << (json ? RefusalJson(refusal) : "\n");
             status = 2;
         } else if (result != 0 && status == 0) {
             status = result;
@@ -176,10 +214,30 @@ int RunBatch(const Verb& inVerb, const std::vector<std::string>& inArgs, std::si
 // The tool itself, with its arguments as UTF-8 (the program's entry point, Entry.cpp, sees to that).
 int kivmt::Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-        std::strcmp(argv[1], "help") == 0) {
+    if (argc < 2) {
+        PrintHelp(std::cerr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "kivmt " << KIVMT_VERSION << '\n';
+        return 0;
+    }
+    const bool help = std::strcmp(argv[1], "help") == 0;
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || (help && argc == 2)) {
         PrintHelp(std::cout);
-        return argc < 2 ? 2 : 0;
+        return 0;
+    }
+    if (help) {
+        // kivmt help <verb>: that verb's help.
+        for (const Verb& verb : kVerbs) {
+            if (argc == 3 && std::strcmp(argv[2], verb.name) == 0) {
+                std::cout << verb.usage;
+                return 0;
+            }
+        }
+        std::cerr << "kivmt: " << PrintableMessage("no verb '" + std::string(argc > 2 ? argv[2] : "") +
+                                                   "' to help with (try kivmt --help)") << '\n';
+        return 2;
     }
     for (const Verb& verb : kVerbs) {
         if (std::strcmp(argv[1], verb.name) != 0) continue;

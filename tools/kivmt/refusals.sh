@@ -149,5 +149,94 @@ rate_row ntcs                   "Unknown rate name"
 rate_row 25x                    "Unexpected text after the rate (at 'x')"
 rate_row 99999999999999999999   "Out of range"
 
+# What standard output alone holds (standard error dropped): exactly the expected text, and the status.
+stdout_row() {
+    local status=$1 expected=$2 input=$3
+    shift 3
+    count=$((count + 1))
+    local out actual
+    if [[ -n "$input" ]]; then
+        out=$(bash -c "$input" | "$kivmt" "$@" 2>/dev/null; echo "status=$?")
+    else
+        out=$("$kivmt" "$@" </dev/null 2>/dev/null; echo "status=$?")
+    fi
+    actual=${out##*status=}
+    out=${out%status=*}
+    out=${out%$'\n'}
+    if [[ "$actual" != "$status" || "$out" != "$expected" ]]; then
+        failures=$((failures + 1))
+        printf 'kivmt %q: exit %s (expected %s), standard output:\n' "$*" "$actual" "$status"
+        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$out") | sed 's/^/    /'
+    fi
+}
+
+# A fixed-rate mode counts at its own rate unless --rate is given.
+row 0 "timecode          00:00:01:00"$'\n'"mode              25 (101)"  ""  timecode --mode 25 --frames 25
+row 0 "timecode          00:00:01:00"$'\n'"mode              24 (100)"  ""  timecode --mode 24 --frames 24
+row 0 "timecode          00:00:01:00"$'\n'"mode              5994ndf"   ""  timecode --mode 5994ndf --frames 60
+row 0 "timecode          00:00:00:12"                                   ""  timecode --mode 25 --rate 50 --frames 25
+row 0 "timecode          00;00;00;25"                                   ""  timecode --frames 25
+# Without --mode, text at a rate with drop-frame is read as typed: ':' before the frames non-drop,
+# ';' or '.' drop-frame; --mode auto keeps the library's choice (drop-frame at 29.97).
+row 0 "timecode          00:01:00:00"$'\n'"mode              2997ndf (103)"  ""  timecode 00:01:00:00
+row 0 "frame             108000"                                    ""  timecode 01:00:00:00
+row 0 "frame             107892"                                    ""  timecode '01:00:00;00'
+row 0 "frame             107892"                                    ""  timecode 01.00.00.00
+row 0 "mode              5994ndf (107)"                             ""  timecode --rate 59.94 00:00:01:00
+row 0 "mode              5994drop (106)"                            ""  timecode --rate 59.94 '00:00:01;00'
+row 0 "timecode          00;01;00;02"                               ""  timecode --mode auto 00:01:00:00
+row 0 "mode              25 (101)"                                  ""  timecode --rate 25 00:00:01:00
+row 0 "frame             1800"                                      ""  timecode --strict 00:01:00:00
+# A refused separator names the one the mode writes there.
+row 2 "This separator does not belong to the timecode: expected ';'" ""  timecode --strict --mode drop 00:01:00:02
+row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --strict '00;01;00:02'
+row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --strict --rate 25 '00:00;01:02'
+row 2 "This separator does not belong to the timecode: expected '+'" ""  timecode --strict --rate 24 --mode 35mm 1:01
+# describe mode reads mode words as timecode --mode does: 100 is the 100 fps format in both.
+row 0 "description  119.88 fps Drop-Frame Timecode"                 ""  describe mode 11988drop
+row 0 "description  100 fps Timecode"                               ""  describe mode 100
+row 0 "mode-description  100 fps Timecode"                          ""  timecode --mode 100 --frames 1
+row 0 "mode         24 (100)"$'\n'"description  24 fps Timecode"     ""  describe mode 24
+row 0 "mode         2997drop (102)"                                 ""  describe mode DF
+row 2 "unknown mode 'x' (expected 24, 25, "                         ""  describe mode x
+# A pixel aspect ratio over zero is refused, as a rate over zero is.
+row 2 "par: '1/0': The ratio's denominator is zero"                 ""  par 1/0
+row 2 "par: '0/0': The ratio's denominator is zero"                 ""  par 0/0
+row 2 "describe: '10/0': The ratio's denominator is zero"           ""  describe par 10/0
+row 2 "describe: '4:0': The ratio's denominator is zero"            ""  describe size 720x480 --par 4:0
+row 0 "ratio         0/5"                                           ""  par 0/5
+# Batch mode with --json writes one JSON object for every input line, an error object for a refused one.
+stdout_row 2 '{"error": {"reason": "This drop-frame label does not exist: the frame is 00;01;00;02", "offset": 9, "length": 2}}
+{"input": "00;01;00;02", "timecode": "00;01;00;02", "mode": "2997drop (102)", "mode-description": "29.97 fps Drop-Frame Timecode", "rate": "29.97", "rate-description": "29.97fps", "ticks": 15256200960000, "seconds": 60.06, "ratio": "3003/50", "frame": 1800, "hmsf": "0:1:0:2", "negative": false}
+{"error": {"reason": "The timecode is empty", "offset": 0, "length": 0}}' \
+    "printf '00:01:00;00\\n00;01;00;02\\n\\n'"  timecode --strict --mode drop - --json
+stdout_row 2 '{"ticks-per-frame": 10160640000, "text": "25", "description": "25fps"}
+{"error": {"reason": "'"'25x'"': Unexpected text after the rate (at '"'x'"')", "offset": 2, "length": 1}}
+{"error": {"reason": "'"'\\\\x1b'"': Not a rate: expected frames per second (25, 29.97), a ratio (30000/1001), a name (ntsc) or ticks:<ticks per frame>", "offset": 0, "length": 1}}' \
+    "printf '25\\n25x\\n\\033\\n'"  describe rate - --json
+stdout_row 2 '{"error": {"reason": "'"'bogus'"': Unknown rate name", "offset": null, "length": null}}' \
+    "printf '1\\n'"  timecode --rate bogus - --json
+stdout_row 2 $'\n10160640000\t25\t25fps' "printf 'x\\n25\\n'"  describe rate -
+# --seconds is read exactly: what is no whole number of ticks is refused, not rounded.
+row 2 "'999999.999999999999': Not an exact time: the seconds would not be a whole number of ticks" "" \
+                                                                    timecode --rate 25 --seconds 999999.999999999999
+row 0 "timecode          13:46:39:24"                               ""  timecode --rate 25 --seconds 999999.96
+row 0 "ticks             254015989839360000"                        ""  timecode --rate 25 --seconds 999999.96
+row 0 "ticks             -127008"                                   ""  timecode --rate 25 --seconds -0.0000005
+row 2 "'1.5s': Unexpected text after the seconds (at 's')"          ""  timecode --rate 25 --seconds 1.5s
+row 2 "'99999999': Out of range"                                    ""  timecode --seconds 99999999
+row 2 "'1e3': Unexpected text after the seconds (at 'e3')"          ""  timecode --seconds 1e3
+# The version, help for a verb, usage on standard error without arguments, empty text refused, the
+# last of a repeated option counts.
+row 0 "kivmt 1."                                                    ""  --version
+stdout_row 0 "$("$kivmt" par --help)"                               ""  help par
+row 2 "no verb 'bogus' to help with (try kivmt --help)"             ""  help bogus
+stdout_row 2 ""                                                     ""
+row 2 "usage: kivmt <verb> [arguments] [--json]"                    ""
+row 2 "kivmt timecode: the timecode text is empty"                  ""  timecode ''
+row 2 "kivmt timecode: The timecode is empty"                       ""  timecode --strict ''
+row 0 "rate              30"$'\n'                                   ""  timecode --rate 25 --rate 30 --frames 1
+row 0 "rate              25"$'\n'                                   ""  timecode --rate=30 --rate 25 --frames 1
+
 echo "checked $count refusals, $failures failed"
 [[ $failures -eq 0 ]]
