@@ -1,4 +1,5 @@
-// Audio layouts: conversion matrices, remapping and layout matching. When libswresample is present,
+// Audio layouts: conversion matrices, remapping, layout matching, and FFmpeg's layout strings read here
+// beside av_channel_layout_from_string. When libswresample is present,
 // FFmpeg's matrix builder runs in the same binary on the same layout pairs as the nearest comparable
 // work (its coefficients differ by design: it applies centre, surround and LFE mix levels).
 #include <kivmediatypes/kivmediatypes.h>
@@ -10,6 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#ifdef KIVMT_BENCH_WITH_LIBAVUTIL
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+#endif
 #ifdef KIVMT_BENCH_WITH_LIBSWRESAMPLE
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -117,6 +123,51 @@ void BM_FFmpeg_swr_build_matrix(benchmark::State& state) {
 }
 BENCHMARK(BM_FFmpeg_swr_build_matrix)->DenseRange(0, 3);
 #endif
+
+// FFmpeg's layout strings: a name and a channel list.
+const char* const kLayoutTexts[] = {"5.1(side)", "FL+FR+FC+LFE+BL+BR"};
+
+void BM_ParseFFmpegChannelLayout(benchmark::State& state) {
+    const char* text = kLayoutTexts[state.range(0)];
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        AudioLayoutParseResult result = ParseFFmpegChannelLayout(text);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_ParseFFmpegChannelLayout)->DenseRange(0, 1);
+
+#ifdef KIVMT_BENCH_WITH_LIBAVUTIL
+void BM_FFmpeg_av_channel_layout_from_string(benchmark::State& state) {
+    const char* text = kLayoutTexts[state.range(0)];
+    for (auto _ : state) {
+        AVChannelLayout layout{};
+        if (av_channel_layout_from_string(&layout, text) < 0) {
+            state.SkipWithError("av_channel_layout_from_string failed");
+            break;
+        }
+        benchmark::DoNotOptimize(layout);
+        av_channel_layout_uninit(&layout);
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_FFmpeg_av_channel_layout_from_string)->DenseRange(0, 1);
+#endif
+
+void BM_ComputeDownmixMatrix(benchmark::State& state) {
+    const LayoutPair& pair = kPairs[state.range(0)];
+    const AudioChannelLayout source = pair.source(), destination = pair.destination();
+    ChannelConversionMatrix matrix;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        ComputeDownmixMatrix(source, destination, {}, matrix);
+        benchmark::DoNotOptimize(matrix.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(pair.name);
+}
+BENCHMARK(BM_ComputeDownmixMatrix)->DenseRange(0, 3);
 
 void BM_RemapChannelOrdering(benchmark::State& state) {
     const AudioChannelLayout broadcast = CreateBroadcast51ChannelLayout();

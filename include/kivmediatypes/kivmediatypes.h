@@ -3,8 +3,11 @@
 
 #include <kivcore/kivcore.h>
 
+#include <kivmediatypes/Ambisonics.h>
 #include <kivmediatypes/AudioChannelLayout.h>
+#include <kivmediatypes/AudioDownmix.h>
 #include <kivmediatypes/AudioFormat.h>
+#include <kivmediatypes/AudioLayoutText.h>
 #include <kivmediatypes/ChannelMap.h>
 #include <kivmediatypes/Descriptions.h>
 #include <kivmediatypes/FrameRate.h>

@@ -106,6 +106,23 @@ class AudioChannelLabelName(NamedTuple):
     abbreviation: str
     label: AudioChannelLabel
 
+class AudioChannelLabelCounterparts(NamedTuple):
+    """A label's counterparts: FFmpeg's channel id and name, GStreamer's position, the WAV mask bit, the Core Audio label and the BS.2051 loudspeaker label (-1, "" or 0 where there is none)."""
+    label: AudioChannelLabel
+    ffmpeg_channel: int
+    ffmpeg_name: str
+    gstreamer_position: int
+    wave_mask_bit: int
+    core_audio_label: int
+    bs2051: str
+
+class AudioLayoutName(NamedTuple):
+    """A named channel order or bed and its labels."""
+    name: str
+    description: str
+    bs2051_system: str
+    layout: Layout
+
 class FrameRateError(ValueError):
     """parse_frame_rate refused the text. str(error) is the localized reason; code is its FrameRateParseError; offset and length are the offending text's place, in characters of the str; text is the text. A ValueError."""
     code: FrameRateParseError
@@ -132,6 +149,13 @@ class TimecodeError(ValueError):
 class TimecodeBitsError(ValueError):
     """A timecode bits function refused its arguments. str(error) is the reason; code is its TimecodeBitsErrorCode. A ValueError."""
     code: TimecodeBitsErrorCode
+
+class AudioLayoutError(ValueError):
+    """parse_ffmpeg_channel_layout refused the text. str(error) is the reason; code is the AudioLayoutError value of C++; offset and length are the place in the text, in characters; text is the text. A ValueError."""
+    code: int
+    offset: int
+    length: int
+    text: str
 
 class FrameRateParseError(enum.IntEnum):
     """Why parse_frame_rate refused a text: the code of a FrameRateError."""
@@ -1703,6 +1727,39 @@ def create_identity_channel_conversion_matrix(source_count: int, destination_cou
 def normalize_channel_order(format: AudioFormat) -> AudioFormat:
     """A copy with the channels sorted by label value (discrete first)."""
     ...
+def parse_ffmpeg_channel_layout(text: str) -> tuple[Layout, int]:
+    """Reads FFmpeg's layout words ("5.1(side)", "FL+FR+LFE", "0x3f", "ambisonic 1+stereo") into (layout, ambisonic_order); ambisonic_order is -1 without ambisonic channels. Raises AudioLayoutError."""
+    ...
+def ffmpeg_channel_layout_description(layout: LayoutLike, ambisonic_order: int = -1, immersive_names: bool = False) -> str:
+    """The layout as av_channel_layout_describe writes it ("5.1", "2 channels (FR+FL)"); "" when a label has no FFmpeg channel. immersive_names writes 5.1.2, 7.1.4, … as newer FFmpeg does."""
+    ...
+def channel_layout_to_wave_mask(layout: LayoutLike) -> int | None:
+    """The WAVEFORMATEXTENSIBLE channel mask, or None when the channels are not in mask order."""
+    ...
+def wave_mask_to_channel_layout(mask: int, channel_count: int) -> Layout | None:
+    """The mask's channels in bit order, then discrete channels up to channel_count; None for bits above 17."""
+    ...
+def audio_channel_label_counterpart_table() -> tuple[AudioChannelLabelCounterparts, ...]:
+    """Every label's counterparts in other tools, in label table order."""
+    ...
+def audio_layout_names() -> tuple[AudioLayoutName, ...]:
+    """Every named order and bed (5.1-film, 7.1.4-dolby, 4+7+0, …) with its labels."""
+    ...
+def find_audio_layout_by_name(name: str) -> Layout | None:
+    """The layout of a named order or bed (any case), or None."""
+    ...
+def bs2051_system_of_layout(layout: LayoutLike) -> str:
+    """The ITU-R BS.2051 system ("4+7+0") with the layout's labels in any order, or ""."""
+    ...
+def compute_downmix_matrix(source: LayoutLike, destination: LayoutLike, center_level: float = ..., surround_level: float = ..., lfe_level: float = ..., normalize: bool = False) -> list[list[float]]:
+    """The ITU-R BS.775 downmix matrix, a list of rows: centre and surrounds at -3 dB, LFE at lfe_level; normalize scales it so that no output can clip."""
+    ...
+def compute_ambisonic_conversion_matrix(order: int, from_ordering: int, from_normalization: int, to_ordering: int, to_normalization: int) -> list[list[float]] | None:
+    """The matrix converting ambisonics of an order 0 to 3 between orderings (AMBISONIC_ORDERING_ACN, _FUMA) and normalizations (AMBISONIC_NORMALIZATION_SN3D, _N3D, _FUMA); None for another order."""
+    ...
+def create_ambisonic_channel_layout(order: int, ordering: int) -> Layout:
+    """W Y Z X (ACN) or W X Y Z (FuMa), then discrete channels."""
+    ...
 def install_localizer(localizer: Callable[[str], str | None] | None) -> None:
     """Installs a callable from key ("$$$/kivmediatypes/<group>/<key>=<English>") to text; returning None keeps the English. None restores the built-in localizer. Exceptions it raises reach the caller of the description."""
     ...
@@ -2123,6 +2180,11 @@ AUDIO_SAMPLE_TYPE_16_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_TYPE_24_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_TYPE_32_BIT: Final[AudioSampleType]
 AUDIO_SAMPLE_RATE_INVALID: Final[int]
+AMBISONIC_ORDERING_ACN: Final[int]
+AMBISONIC_ORDERING_FUMA: Final[int]
+AMBISONIC_NORMALIZATION_SN3D: Final[int]
+AMBISONIC_NORMALIZATION_N3D: Final[int]
+AMBISONIC_NORMALIZATION_FUMA: Final[int]
 FIELD_TYPE_INVALID: Final[FieldType]
 FIELD_TYPE_NO_FIELDS: Final[FieldType]
 FIELD_TYPE_UPPER_FIRST: Final[FieldType]

@@ -459,6 +459,7 @@ void BindTimecode(py::module_& ioModule);
 void BindTimecodeBits(py::module_& ioModule);
 void BindVideo(py::module_& ioModule);
 void BindAudio(py::module_& ioModule);
+void BindAudioLayoutText(py::module_& ioModule);
 void BindDescriptions(py::module_& ioModule);
 
 // Defines a module function under the Python name of its C++ name.

@@ -372,6 +372,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     BindTimecodeBits(m);
     BindVideo(m);
     BindAudio(m);
+    BindAudioLayoutText(m);
     BindDescriptions(m);
 
     Def(m, "Initialize", &kivmediatypes::Initialize,

@@ -114,7 +114,7 @@ void BindFrames(py::module_& m) {
     Def(m, "TimeRangeToFrames",
         [span](const TimeRange& inRange, const FrameRate& inRate, FrameMembership inRule) {
             const FrameSpan frames = TimeRangeToFrames(inRange, inRate, inRule);
-            return span(frames.mFirst, frames.mCount);
+            return Returns<"FrameSpan">{span(frames.mFirst, frames.mCount)};
         },
         py::arg("range"), py::arg("rate"), py::arg("rule") = kFrameMembership_Start,
         "The frames of the range at the rate as FrameSpan(first, count); (0, 0) for no rate. 7200 s at 23.976 hold "
@@ -124,10 +124,10 @@ void BindFrames(py::module_& m) {
         py::arg("frames"), py::arg("rate"),
         "The range a FrameSpan (or a pair first, count) covers; saturated at the 64-bit limits, empty at 0 for no rate.");
     Def(m, "TryFramesToTimeRange",
-        [](const py::object& inFrames, const FrameRate& inRate) -> py::object {
+        [](const py::object& inFrames, const FrameRate& inRate) -> Returns<"TimeRange | None"> {
             TimeRange range;
-            if (!TryFramesToTimeRange(LoadFrameSpan(inFrames), inRate, range)) return py::none();
-            return py::cast(range);
+            if (!TryFramesToTimeRange(LoadFrameSpan(inFrames), inRate, range)) return {py::none()};
+            return {py::cast(range)};
         },
         py::arg("frames"), py::arg("rate"), "The range the frames cover, or None for no rate or a range beyond 64 bits.");
 
@@ -142,10 +142,11 @@ void BindFrames(py::module_& m) {
         "The frame of to_rate at which frame of from_rate starts, rounded, exact; 0 for no rate, saturated at the "
         "64-bit limits.");
     Def(m, "TryConvertFrame",
-        [](Int<std::int64_t> inFrame, const FrameRate& inFrom, const FrameRate& inTo, TimeRounding inRounding) -> py::object {
+        [](Int<std::int64_t> inFrame, const FrameRate& inFrom, const FrameRate& inTo,
+           TimeRounding inRounding) -> Returns<"int | None"> {
             std::int64_t frame = 0;
-            if (!TryConvertFrame(inFrame, inFrom, inTo, inRounding, frame)) return py::none();
-            return py::int_(frame);
+            if (!TryConvertFrame(inFrame, inFrom, inTo, inRounding, frame)) return {py::none()};
+            return {py::int_(frame)};
         },
         py::arg("frame"), py::arg("from_rate"), py::arg("to_rate"), py::arg("rounding"),
         "The converted frame, or None for no rate or a frame beyond 64 bits.");
@@ -224,7 +225,7 @@ void BindTransform(py::module_& m) {
                 throw py::type_error("speed is an int or a fractions.Fraction of frames per second, not " +
                                      std::string(Py_TYPE(inSpeed.ptr())->tp_name));
             }
-            return Optional(TimeTransformForSpeed(numerator, denominator, inRate, inEntry, inRecordIn));
+            return Returns<"TimeTransform | None">{Optional(TimeTransformForSpeed(numerator, denominator, inRate, inEntry, inRecordIn))};
         },
         py::arg("speed"), py::arg("rate"), py::arg("entry"), py::arg("record_in"),
         "The record-to-source transform of an edit list's speed effect (M2): speed frames per second in a list at "

@@ -151,3 +151,48 @@ def test_channel_map_routes_labels():
     with pytest.raises(TypeError):
         hash(m)
     assert "ChannelMap" in repr(m)
+
+
+def test_ffmpeg_words_read_and_describe_with_reasons_and_places():
+    layout, order = kmt.parse_ffmpeg_channel_layout("5.1(side)")
+    assert layout == (L, R, C, LFE, kmt.AUDIO_CHANNEL_LABEL_SIDE_LEFT, kmt.AUDIO_CHANNEL_LABEL_SIDE_RIGHT) and order == -1
+    assert kmt.parse_ffmpeg_channel_layout("ambisonic 1")[1] == 1
+    assert kmt.ffmpeg_channel_layout_description(kmt.create_broadcast_51_channel_layout()) == "5.1"
+    assert kmt.ffmpeg_channel_layout_description((R, L)) == "2 channels (FR+FL)"
+    assert kmt.ffmpeg_channel_layout_description(kmt.create_7_1_itu_channel_layout()) == ""
+    seven_four = kmt.parse_ffmpeg_channel_layout("7.1.4")[0]
+    assert kmt.ffmpeg_channel_layout_description(seven_four, immersive_names=True) == "7.1.4"
+    with pytest.raises(kmt.AudioLayoutError) as refused:
+        kmt.parse_ffmpeg_channel_layout("é+FL+FR+SDL")
+    assert isinstance(refused.value, ValueError) and refused.value.offset == 0 and refused.value.length == 1
+    with pytest.raises(kmt.AudioLayoutError) as refused:
+        kmt.parse_ffmpeg_channel_layout("FL+FR+SDL")
+    assert (refused.value.offset, refused.value.length, refused.value.text) == (6, 3, "FL+FR+SDL")
+    assert kmt.channel_layout_to_wave_mask(kmt.create_broadcast_51_channel_layout()) == 0x3F
+    assert kmt.channel_layout_to_wave_mask(kmt.create_legacy_51_channel_layout()) is None
+    assert kmt.wave_mask_to_channel_layout(0x3, 3) == (L, R, DISCRETE)
+    assert kmt.wave_mask_to_channel_layout(1 << 18, 1) is None
+    side = kmt.audio_channel_label_counterpart_table()[10]
+    assert side.label is kmt.AUDIO_CHANNEL_LABEL_SIDE_LEFT and side.ffmpeg_name == "SL" and side.bs2051 == "M+090"
+
+
+def test_named_orders_and_the_broadcast_downmix():
+    names = {n.name: n for n in kmt.audio_layout_names()}
+    assert names["5.1-film"].layout == (L, C, R, LS, RS, LFE) and names["4+7+0"].bs2051_system == "4+7+0"
+    assert kmt.find_audio_layout_by_name("7.1.4-DOLBY") == names["7.1.4-dolby"].layout
+    assert kmt.find_audio_layout_by_name("7.1.5") is None
+    assert kmt.bs2051_system_of_layout(kmt.create_legacy_51_channel_layout()) == "0+5+0"
+    h = 0.5 ** 0.5
+    rows = kmt.compute_downmix_matrix(kmt.create_broadcast_51_channel_layout(), kmt.create_stereo_channel_layout())
+    assert rows[0] == pytest.approx([1, 0, h, 0, h, 0]) and rows[1] == pytest.approx([0, 1, h, 0, 0, h])
+    safe = kmt.compute_downmix_matrix(kmt.create_broadcast_51_channel_layout(), kmt.create_mono_channel_layout(),
+                                      lfe_level=0.5, normalize=True)
+    assert sum(safe[0]) == pytest.approx(1.0)
+
+
+def test_ambisonic_conversions():
+    rows = kmt.compute_ambisonic_conversion_matrix(1, kmt.AMBISONIC_ORDERING_FUMA, kmt.AMBISONIC_NORMALIZATION_FUMA,
+                                                   kmt.AMBISONIC_ORDERING_ACN, kmt.AMBISONIC_NORMALIZATION_SN3D)
+    assert rows[0] == pytest.approx([2 ** 0.5, 0, 0, 0]) and rows[1] == [0, 0, 1, 0]
+    assert kmt.compute_ambisonic_conversion_matrix(4, 0, 0, 0, 0) is None
+    assert kmt.create_ambisonic_channel_layout(1, kmt.AMBISONIC_ORDERING_FUMA) == kmt.create_ambisonics_b_format_channel_layout()

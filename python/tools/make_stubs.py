@@ -58,6 +58,10 @@ NAMED_TUPLE_FIELDS = {
                        "reverse": "bool", "polarity_correct": "bool"},
     "ClockTimecode": {"frame": "int", "frame_of_day": "int", "fields": "HMSF", "word": "TimecodeWord | None",
                       "word_error": "TimecodeBitsErrorCode"},
+    "AudioChannelLabelCounterparts": {"label": "AudioChannelLabel", "ffmpeg_channel": "int", "ffmpeg_name": "str",
+                                      "gstreamer_position": "int", "wave_mask_bit": "int", "core_audio_label": "int",
+                                      "bs2051": "str"},
+    "AudioLayoutName": {"name": "str", "description": "str", "bs2051_system": "str", "layout": "Layout"},
 }
 # The attributes of the module's exceptions, beyond those of their base.
 EXCEPTION_ATTRIBUTES = {
@@ -66,6 +70,7 @@ EXCEPTION_ATTRIBUTES = {
     "TimecodeError": {"code": "TimecodeErrorCode", "offset": "int", "length": "int", "text": "str",
                       "limit": "int | None", "label": "str | None"},
     "TimecodeBitsError": {"code": "TimecodeBitsErrorCode"},
+    "AudioLayoutError": {"code": "int", "offset": "int", "length": "int", "text": "str"},
 }
 
 # Results that the bindings build as Python objects, by function (or Class.method) name.
@@ -101,6 +106,15 @@ RESULTS = {
     "TimeTransform.inverse": "TimeTransform | None",
     "TimeTransform.scale": "Fraction",
     "create_identity_channel_conversion_matrix": "list[list[float]]",
+    "parse_ffmpeg_channel_layout": "tuple[Layout, int]",
+    "channel_layout_to_wave_mask": "int | None",
+    "wave_mask_to_channel_layout": "Layout | None",
+    "audio_channel_label_counterpart_table": "tuple[AudioChannelLabelCounterparts, ...]",
+    "audio_layout_names": "tuple[AudioLayoutName, ...]",
+    "find_audio_layout_by_name": "Layout | None",
+    "compute_downmix_matrix": "list[list[float]]",
+    "compute_ambisonic_conversion_matrix": "list[list[float]] | None",
+    "create_ambisonic_channel_layout": "Layout",
     "PixelAspectRatio.get_value": "tuple[int, int]",
     "AudioFormat.channel_layout": "Layout",
     "AudioFormat.get_channel_layout": "Layout",

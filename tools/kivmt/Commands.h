@@ -60,6 +60,12 @@ int RunSmpte(const Args& inArgs);
 int RunLtc(const Args& inArgs);
 const char* SmpteUsage();
 const char* LtcUsage();
+// Layouts in other tools' words, and the broadcast downmix.
+int RunLayout(const Args& inArgs);
+int RunDownmix(const Args& inArgs);
+// kivmt layout --help, with the library's named orders; kivmt downmix --help.
+const char* LayoutUsage();
+const char* DownmixUsage();
 // Descriptions and their keys.
 int RunDescribe(const Args& inArgs);
 int RunKeys(const Args& inArgs);

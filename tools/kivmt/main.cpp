@@ -75,6 +75,12 @@ const Verb kVerbs[] = {
     {"mix", "the conversion matrix from one channel layout to another",
      MixUsage(),
      {"json"}, RunMix},
+    {"layout", "a layout in any tool's words: labels, FFmpeg description, WAV mask, BS.2051 system",
+     LayoutUsage(),
+     {"json", "ffmpeg"}, RunLayout},
+    {"downmix", "the ITU-R BS.775 downmix matrix from one layout to another (centre, surrounds -3 dB)",
+     DownmixUsage(),
+     {"json", "ffmpeg", "normalize"}, RunDownmix},
     {"remap", "the channel order mapping from one layout to another",
      "usage: kivmt remap <from> <to> [--json]\n"
      "  Prints, for every channel of <to>, the channel of <from> with the same label (discrete channels\n"

@@ -126,6 +126,14 @@ row 2 "has channels 1 to 1"                                       ""            
 { head -c 44 "$wavs/one.wav"; head -c 3840 /dev/zero; } >"$wavs/silent.wav"
 row 1 "no LTC words in"                                           ""                          ltc decode "$wavs/silent.wav"
 rm -rf "$wavs"
+# Layouts in other tools' words: the library's reason and the place, escaped like every message.
+row 2 $'this channel has no label in the library in \'FL+FR+SDL\''   ""                          layout 'FL+FR+SDL'
+row 2 $'FL+FR+SDL\n      ^^^\n'                                    ""                          layout 'FL+FR+SDL'
+row 2 "unknown channel or layout name in '\\x1b[2J'"              ""                          layout $'\e[2J'
+row 2 "unknown channel or layout name in 'Sterio'"                  ""                          downmix 5.1 Sterio
+row 2 "more than 4096 channels"                                     ""                          layout '5000 channels'
+row 2 "'x' is not --lfe"                                            ""                          downmix 5.1 stereo --lfe x
+row 0 $'stereo\tcatalogue CreateStereoChannelLayout\tL R\t2'        "printf 'stereo\\r\\n'"     layout -
 
 # Every way kivmt takes a rate (kivmt rate, every --rate, kivmt describe rate) reads it with the
 # library's parser: a refused rate exits with status 2 and the library's reason, whichever verb read it.
