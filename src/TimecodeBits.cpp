@@ -148,11 +148,14 @@ constexpr TimecodeBitsError CheckFormat(const TimecodeFormat& inFormat) noexcept
     return kTimecodeBitsError_None;
 }
 
-// The frames of 24 hours of labels: the day's last label, joined by the format's own arithmetic, and one.
-std::int64_t FramesPerDay(const TimecodeFormat& inFormat) noexcept {
-    const HMSF last{23, 59, 59, inFormat.mNominalFps - 1u, false};
-    return HMSFToTime(last, inFormat).ToFrame64(inFormat.mRate) + 1;
+// The frames of 24 hours of labels, one frame a label: every label of the day but those dropped at the
+// 1296 minutes of a day that are not a multiple of ten. (The same count as joining the day's last label
+// with the format's arithmetic, without the cost; the formats here passed CheckFormat.)
+constexpr std::int64_t FramesPerDay(const TimecodeFormat& inFormat) noexcept {
+    return 86400 * std::int64_t{inFormat.mNominalFps} - 1296 * std::int64_t{inFormat.mDroppedLabels};
 }
+static_assert(FramesPerDay(kTimecodeFormat_2997Drop) == 2589408 && FramesPerDay(kTimecodeFormat_25) == 2160000 &&
+              FramesPerDay(kTimecodeFormat_5994Drop) == 5178816);
 
 // a / b rounded toward negative infinity.
 constexpr WideInt FloorDiv(WideInt a, WideInt b) noexcept {

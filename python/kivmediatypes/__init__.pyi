@@ -10,5 +10,11 @@ from ._kivmediatypes import TimecodeError as TimecodeError
 from ._kivmediatypes import TimecodeFormatName as TimecodeFormatName
 from ._kivmediatypes import TimecodeParseResult as TimecodeParseResult
 from ._kivmediatypes import TimeDisplayName as TimeDisplayName
+from ._kivmediatypes import ClockTimecode as ClockTimecode
+from ._kivmediatypes import LTCDecodedWord as LTCDecodedWord
+from ._kivmediatypes import TimecodeBitsError as TimecodeBitsError
+from ._kivmediatypes import TimecodeFrameResult as TimecodeFrameResult
+from ._kivmediatypes import TimecodeWordResult as TimecodeWordResult
+from ._kivmediatypes import UserBitsDate as UserBitsDate
 
 __version__: str

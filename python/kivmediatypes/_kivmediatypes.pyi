@@ -1,4 +1,5 @@
 # The types of the extension module, written by python/tools/make_stubs.py from its signatures.
+import array
 import enum
 from collections.abc import Callable, Iterable, Sequence
 from fractions import Fraction
@@ -11,6 +12,10 @@ Layout = tuple[AudioChannelLabel | int, ...]
 RatioLike = Fraction | int | float
 Point = tuple[int, int]
 Rect = tuple[int, int, int, int]
+# A buffer of samples: 16-bit, 32-bit or float items (array.array, memoryview, a NumPy array), or bytes
+# read as the sample format named.
+WritableSamples = bytearray | memoryview | array.array[int] | array.array[float]
+Samples = bytes | WritableSamples
 
 class FrameRateName(NamedTuple):
     """A name people type for a rate (lower-case ASCII; parse_frame_rate ignores case)."""
@@ -44,6 +49,41 @@ class TimecodeFormatName(NamedTuple):
     """A name users type for a timecode format."""
     name: str
     format: TimecodeFormat
+
+class TimecodeWordResult(NamedTuple):
+    """A word read from an LTC frame and whether its polarity bit gives an even number of zeros."""
+    word: TimecodeWord
+    polarity_correct: bool
+
+class TimecodeFrameResult(NamedTuple):
+    """The frame a word names in a format and its time."""
+    frame: int
+    time: TickTime
+
+class UserBitsDate(NamedTuple):
+    """A date and time zone of the user bits: the full year, month 1 to 12, day, the 6-bit time-zone code (0 is UTC) and the form that carries it."""
+    year: int
+    month: int
+    day: int
+    time_zone_code: int
+    form: UserBitsDateForm
+
+class LTCDecodedWord(NamedTuple):
+    """A word found in a signal: the word, its 10 bytes, the samples of its first transition and of the one after it (counted since the start or reset), whether it arrived in reverse, and whether its polarity bit was right."""
+    word: TimecodeWord
+    frame_bytes: bytes
+    start_sample: int
+    end_sample: int
+    reverse: bool
+    polarity_correct: bool
+
+class ClockTimecode(NamedTuple):
+    """The time of day of a clock: frames since the epoch, frames since the jam, the label as HMSF, the word (clock flag set) or None, and why there is none."""
+    frame: int
+    frame_of_day: int
+    fields: HMSF
+    word: TimecodeWord | None
+    word_error: TimecodeBitsErrorCode
 
 class PixelAspectRatioName(NamedTuple):
     """A name people type for a standard pixel aspect ratio (lower-case ASCII)."""
@@ -105,6 +145,10 @@ class TimecodeError(ValueError):
     text: str
     limit: int | None
     label: str | None
+
+class TimecodeBitsError(ValueError):
+    """A timecode bits function refused its arguments. str(error) is the reason; code is its TimecodeBitsErrorCode. A ValueError."""
+    code: TimecodeBitsErrorCode
 
 class AudioLayoutError(ValueError):
     """parse_ffmpeg_channel_layout refused the text. str(error) is the reason; code is the AudioLayoutError value of C++; offset and length are the place in the text, in characters; text is the text. A ValueError."""
@@ -316,6 +360,76 @@ class TimecodeParseOptions(enum.IntFlag):
     EITHER_SEPARATOR = 4
     WHITE_SPACE = 8
     DURATION = 3
+
+class TimecodeBitAssignment(enum.IntEnum):
+    """Where the binary group flags and the polarity bit sit: 525 for the 30 fps family, 24 fps and film, 625 for the 25 fps family."""
+    TIMECODE_BITS_525 = 0
+    TIMECODE_BITS_625 = 1
+    BITS_525 = 0
+    BITS_625 = 1
+
+class TimecodeBitsErrorCode(enum.IntEnum):
+    """Why a timecode bits function refused: the code of a TimecodeBitsError (TimecodeBitsError in C++; the enumeration has another name here, so that the exception can have it)."""
+    TIMECODE_BITS_ERROR_NONE = 0
+    TIMECODE_BITS_ERROR_FIELD = 1
+    TIMECODE_BITS_ERROR_DIGIT = 2
+    TIMECODE_BITS_ERROR_SYNC_WORD = 3
+    TIMECODE_BITS_ERROR_SIZE = 4
+    TIMECODE_BITS_ERROR_NO_RATE = 5
+    TIMECODE_BITS_ERROR_RATE_TOO_HIGH = 6
+    TIMECODE_BITS_ERROR_INVALID_TIME = 7
+    TIMECODE_BITS_ERROR_FRAMES_OUT_OF_RANGE = 8
+    TIMECODE_BITS_ERROR_DROPPED_LABEL = 9
+    TIMECODE_BITS_ERROR_NOT_THIS_MEANING = 10
+    TIMECODE_BITS_ERROR_YEAR = 11
+    TIMECODE_BITS_ERROR_MONTH = 12
+    TIMECODE_BITS_ERROR_DAY = 13
+    TIMECODE_BITS_ERROR_TIME_ZONE = 14
+    TIMECODE_BITS_ERROR_CHARACTERS = 15
+    TIMECODE_BITS_ERROR_SAMPLE_RATE = 16
+    TIMECODE_BITS_ERROR_LEVEL = 17
+    TIMECODE_BITS_ERROR_BUFFER = 18
+    TIMECODE_BITS_ERROR_CLOCK_VALUE = 19
+    NONE = 0
+    FIELD = 1
+    DIGIT = 2
+    SYNC_WORD = 3
+    SIZE = 4
+    NO_RATE = 5
+    RATE_TOO_HIGH = 6
+    INVALID_TIME = 7
+    FRAMES_OUT_OF_RANGE = 8
+    DROPPED_LABEL = 9
+    NOT_THIS_MEANING = 10
+    YEAR = 11
+    MONTH = 12
+    DAY = 13
+    TIME_ZONE = 14
+    CHARACTERS = 15
+    SAMPLE_RATE = 16
+    LEVEL = 17
+    BUFFER = 18
+    CLOCK_VALUE = 19
+
+class UserBitsMeaning(enum.IntEnum):
+    """What the binary group flags make of the user bits."""
+    USER_BITS_UNSPECIFIED = 0
+    USER_BITS_CHARACTERS = 1
+    USER_BITS_RESERVED = 3
+    USER_BITS_DATE_TIME_ZONE = 4
+    USER_BITS_PAGE_LINE = 5
+    UNSPECIFIED = 0
+    CHARACTERS = 1
+    RESERVED = 3
+    DATE_TIME_ZONE = 4
+    PAGE_LINE = 5
+
+class UserBitsDateForm(enum.IntEnum):
+    """How user bits hold a date: BCD year, month and day, or the Modified Julian Date."""
+    DATE_FORM_YEAR_MONTH_DAY = 0
+    DATE_FORM_MODIFIED_JULIAN = 1
+    YEAR_MONTH_DAY = 0
+    MODIFIED_JULIAN = 1
 
 class PixelFormatValidity(enum.IntEnum):
     """The values of PixelFormatProperties.validity (3 is not used)."""
@@ -748,6 +862,62 @@ class TimecodeFormat:
     def __eq__(self, other: object) -> bool: ...
     def __ne__(self, other: object) -> bool: ...
 
+class TimecodeWord:
+    """One timecode codeword, its fields as carried: above 30 labels a second frames counts frame pairs and field_mark names the pair's second frame. binary_group_flags holds BINARY_GROUP_FLAG_0, _1 (the clock flag) and _2; user_bits holds binary group k in bits 4(k-1) to 4(k-1)+3. Immutable, hashable."""
+    def __init__(self, *, hours: int = 0, minutes: int = 0, seconds: int = 0, frames: int = 0, drop_frame: bool = False, color_frame: bool = False, field_mark: bool = False, binary_group_flags: int = 0, user_bits: int = 0) -> None: ...
+    @property
+    def hours(self) -> int: ...
+    @property
+    def minutes(self) -> int: ...
+    @property
+    def seconds(self) -> int: ...
+    @property
+    def frames(self) -> int: ...
+    @property
+    def drop_frame(self) -> bool: ...
+    @property
+    def color_frame(self) -> bool: ...
+    @property
+    def field_mark(self) -> bool: ...
+    @property
+    def binary_group_flags(self) -> int: ...
+    @property
+    def user_bits(self) -> int: ...
+    def __repr__(self) -> str: ...
+    def __hash__(self) -> int: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+
+class LTCEncoder:
+    """Writes the LTC signal of a run of words into buffers the caller owns. Word n covers the samples from ceil(n × S) to ceil((n + 1) × S), S the exact samples per frame, so a long run does not drift."""
+    def __init__(self, *, sample_rate: int = 48000, format: TimecodeFormat = ..., level: float = ..., rise_time: float = ...) -> None:
+        """sample_rate 8000 to 192000 Hz, a format of at most 30 labels a second, the peak level (0, 1] and the 10 to 90 % rise time in seconds (at most 1 ms); TimecodeBitsError otherwise."""
+        ...
+    def get_max_samples_per_word(self) -> int:
+        """The most samples one word takes: the buffer size that always holds a word."""
+        ...
+    def encode_word(self, word: TimecodeWord, samples: WritableSamples, sample_format: str | None = None) -> int:
+        """Writes the next word's samples at the start of samples, a writable buffer of 16-bit ('h'), 24-bit in 32 ('i') or float ('f') items (a bytearray with sample_format), and returns their number. TimecodeBitsError (nothing written, nothing advanced) for a word the frame cannot hold or a buffer shorter than the word."""
+        ...
+    def reset(self) -> None:
+        """Starts again at sample 0."""
+        ...
+
+class LTCDecoder:
+    """Finds LTC words in a signal fed in blocks of any size, from about 0.1× to 10× play, in reverse, either polarity, with a DC offset and noise."""
+    def __init__(self, *, sample_rate: int = 48000, format: TimecodeFormat = ...) -> None:
+        """The sample rate and the format give the starting speed and the bit assignment; TimecodeBitsError for a sample rate outside 8000 to 192000 Hz or a format above 30 labels a second."""
+        ...
+    def decode(self, samples: Samples, sample_format: str | None = None) -> list[LTCDecodedWord]:
+        """Reads a block of samples (16-bit 'h', 24-bit in 32 'i' or float 'f' items; bytes with sample_format) and returns the words it completed, as LTCDecodedWord."""
+        ...
+    def flush(self) -> list[LTCDecodedWord]:
+        """The signal has ended: completes the bit in progress and returns the words still held; what follows reads as a new signal."""
+        ...
+    def reset(self) -> None:
+        """Forgets the signal and starts counting samples at 0 again."""
+        ...
+
 class PixelAspectRatio:
     """The shape of one pixel, width over height, kept exactly as the pair given. Comparison is tolerant (closer than 0.001 is equal), so the ratio is not hashable."""
     def __init__(self, numerator: int = 1, denominator: int = 1) -> None: ...
@@ -1091,6 +1261,78 @@ def find_time_display_by_name(name: str) -> TimeDisplay | None:
     ...
 def find_timecode_format_by_name(name: str) -> TimecodeFormat | None:
     """The format of a name, ASCII case ignored ("11988drop"); None for an unknown name."""
+    ...
+def timecode_bits_error_text(code: TimecodeBitsErrorCode | int) -> str:
+    """The reason in English ("a drop-frame label that does not exist"); "" for TIMECODE_BITS_ERROR_NONE and values outside the enumeration."""
+    ...
+def get_timecode_bit_assignment(format: TimecodeFormat) -> TimecodeBitAssignment:
+    """TIMECODE_BITS_625 for 25 and 50 labels a second, TIMECODE_BITS_525 for every other."""
+    ...
+def pack_ltc_frame(word: TimecodeWord, assignment: TimecodeBitAssignment | int) -> bytes:
+    """The 80-bit LTC frame, 10 bytes in transmission order, the polarity bit computed (field_mark is not carried). Raises TimecodeBitsError for fields beyond what the bits hold."""
+    ...
+def unpack_ltc_frame(frame: bytes | bytearray | memoryview, assignment: TimecodeBitAssignment | int) -> TimecodeWordResult:
+    """Reads 10 bytes of an LTC frame: TimecodeWordResult(word, polarity_correct), or TimecodeBitsError (a size other than 10, no sync word, a field that is no BCD time)."""
+    ...
+def pack_timecode_word_32(word: TimecodeWord, assignment: TimecodeBitAssignment | int) -> int:
+    """The 32-bit binary word of MXF, SDI ancillary time code and SEI (its user bits are word.user_bits)."""
+    ...
+def unpack_timecode_word_32(word: int, user_bits: int, assignment: TimecodeBitAssignment | int) -> TimecodeWord:
+    """The word of a 32-bit binary word and its user bits, or TimecodeBitsError."""
+    ...
+@overload
+def make_timecode_word(frame: int, format: TimecodeFormat) -> TimecodeWord: ...
+@overload
+def make_timecode_word(time: TickTime, format: TimecodeFormat) -> TimecodeWord: ...
+@overload
+def make_timecode_word(time: TickTime, rate: FrameRate, mode: TimeDisplay | int) -> TimecodeWord: ...
+def timecode_word_to_frame(word: TimecodeWord, format: TimecodeFormat) -> TimecodeFrameResult:
+    """The frame a word names in a format and its time: TimecodeFrameResult(frame, time), or TimecodeBitsError. The format decides drop-frame, not the word's flag."""
+    ...
+def get_user_bits_meaning(word: TimecodeWord) -> UserBitsMeaning:
+    """What the binary group flags make of the user bits."""
+    ...
+def is_clock_timecode(word: TimecodeWord) -> bool:
+    """True when the clock flag (BINARY_GROUP_FLAG_1) is set."""
+    ...
+def set_user_bits_unspecified(word: TimecodeWord, bits: int) -> TimecodeWord:
+    """A new word with unspecified user bits (the clock flag stays)."""
+    ...
+def set_user_bits_characters(word: TimecodeWord, text: str | bytes) -> TimecodeWord:
+    """A new word holding up to four 8-bit characters (str of code points up to U+00FF, or bytes), the first in groups 7 and 8, shorter text padded with NUL; TimecodeBitsError for more than four."""
+    ...
+def get_user_bits_characters(word: TimecodeWord) -> bytes:
+    """The four characters as bytes, or TimecodeBitsError when the flags say otherwise."""
+    ...
+def set_user_bits_date(word: TimecodeWord, date: UserBitsDate | Sequence[int]) -> TimecodeWord:
+    """A new word holding a date and time zone (a UserBitsDate); TimecodeBitsError for month 13, 30 February, a year the form cannot hold or a zone code without a meaning."""
+    ...
+def get_user_bits_date(word: TimecodeWord) -> UserBitsDate:
+    """The date of the user bits as a UserBitsDate, or TimecodeBitsError."""
+    ...
+def set_user_bits_page_line(word: TimecodeWord, bits: int) -> TimecodeWord:
+    """A new word with page/line user bits (the clock flag stays)."""
+    ...
+def get_user_bits_page_line(word: TimecodeWord) -> int:
+    """The page/line bits, or TimecodeBitsError when the flags say otherwise."""
+    ...
+def time_zone_code_to_offset(code: int) -> int | None:
+    """The offset east of UTC in minutes of a zone code (0x3A is 330); None for codes that are no offset."""
+    ...
+def time_zone_offset_to_code(minutes: int) -> int | None:
+    """The zone code of an offset in minutes east of UTC; None for an offset without a code."""
+    ...
+def is_time_zone_code_assigned(code: int) -> bool:
+    """True for every zone code with a meaning."""
+    ...
+def date_to_modified_julian(year: int, month: int, day: int) -> int:
+    """The Modified Julian Date of a day of the proleptic Gregorian calendar (2026-12-25 is 61399); TimecodeBitsError for a day that does not exist."""
+    ...
+def modified_julian_to_date(mjd: int) -> tuple[int, int, int]:
+    """The (year, month, day) of a Modified Julian Date."""
+    ...
+def timecode_from_ptp_time(tai_seconds: int, nanoseconds: int, format: TimecodeFormat, *, tai_minus_utc: int = 37, utc_offset_seconds: int = 0, jam_second_of_day: int = 0) -> ClockTimecode:
+    """The frame and timecode of a PTP instant (TAI seconds and nanoseconds since 1970-01-01 00:00:00 TAI), frames aligned to the epoch, counted from the daily jam of local time: ClockTimecode(frame, frame_of_day, fields, word, word_error), word None (word_error the reason) when the rate does not fit the word. TimecodeBitsError for nanoseconds of 10**9 or more, offsets beyond a day or an unusable format."""
     ...
 def pixel_aspect_ratio_names() -> tuple[PixelAspectRatioName, ...]:
     """The standard ratios as PixelAspectRatioName(name, ratio): ("square", 1/1), ("dvntsc", 10/11), …, then "unknown" and "any"."""
@@ -1727,6 +1969,39 @@ TIMECODE_PARSE_ANY_HOURS: Final[TimecodeParseOptions]
 TIMECODE_PARSE_EITHER_SEPARATOR: Final[TimecodeParseOptions]
 TIMECODE_PARSE_WHITE_SPACE: Final[TimecodeParseOptions]
 TIMECODE_PARSE_DURATION: Final[TimecodeParseOptions]
+TIMECODE_BITS_525: Final[TimecodeBitAssignment]
+TIMECODE_BITS_625: Final[TimecodeBitAssignment]
+TIMECODE_BITS_ERROR_NONE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_FIELD: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_DIGIT: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_SYNC_WORD: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_SIZE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_NO_RATE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_RATE_TOO_HIGH: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_INVALID_TIME: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_FRAMES_OUT_OF_RANGE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_DROPPED_LABEL: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_NOT_THIS_MEANING: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_YEAR: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_MONTH: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_DAY: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_TIME_ZONE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_CHARACTERS: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_SAMPLE_RATE: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_LEVEL: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_BUFFER: Final[TimecodeBitsErrorCode]
+TIMECODE_BITS_ERROR_CLOCK_VALUE: Final[TimecodeBitsErrorCode]
+USER_BITS_UNSPECIFIED: Final[UserBitsMeaning]
+USER_BITS_CHARACTERS: Final[UserBitsMeaning]
+USER_BITS_RESERVED: Final[UserBitsMeaning]
+USER_BITS_DATE_TIME_ZONE: Final[UserBitsMeaning]
+USER_BITS_PAGE_LINE: Final[UserBitsMeaning]
+DATE_FORM_YEAR_MONTH_DAY: Final[UserBitsDateForm]
+DATE_FORM_MODIFIED_JULIAN: Final[UserBitsDateForm]
+BINARY_GROUP_FLAG_0: Final[int]
+BINARY_GROUP_FLAG_1: Final[int]
+BINARY_GROUP_FLAG_2: Final[int]
+TIME_ZONE_USER_DEFINED: Final[int]
 PIXEL_ASPECT_RATIO_UNKNOWN: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_ANY: Final[PixelAspectRatio]
 PIXEL_ASPECT_RATIO_SQUARE: Final[PixelAspectRatio]

@@ -456,6 +456,7 @@ void PresentFunctions(py::module_& ioModule);
 void BindTime(py::module_& ioModule);
 void BindTimeRange(py::module_& ioModule);
 void BindTimecode(py::module_& ioModule);
+void BindTimecodeBits(py::module_& ioModule);
 void BindVideo(py::module_& ioModule);
 void BindAudio(py::module_& ioModule);
 void BindAudioLayoutText(py::module_& ioModule);

@@ -369,6 +369,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     BindTime(m);
     BindTimeRange(m);
     BindTimecode(m);
+    BindTimecodeBits(m);
     BindVideo(m);
     BindAudio(m);
     BindAudioLayoutText(m);

@@ -16,6 +16,7 @@ import sys
 import kivmediatypes._kivmediatypes as ext
 
 HEADER = '''# The types of the extension module, written by python/tools/make_stubs.py from its signatures.
+import array
 import enum
 from collections.abc import Callable, Iterable, Sequence
 from fractions import Fraction
@@ -28,6 +29,10 @@ Layout = tuple[AudioChannelLabel | int, ...]
 RatioLike = Fraction | int | float
 Point = tuple[int, int]
 Rect = tuple[int, int, int, int]
+# A buffer of samples: 16-bit, 32-bit or float items (array.array, memoryview, a NumPy array), or bytes
+# read as the sample format named.
+WritableSamples = bytearray | memoryview | array.array[int] | array.array[float]
+Samples = bytes | WritableSamples
 '''
 
 # Every enumeration of the module, in the order it defines them.
@@ -46,6 +51,13 @@ NAMED_TUPLE_FIELDS = {
     "KnownPixelFormatName": {"name": "str", "four_cc_text": "str", "format": "PixelFormat"},
     "RenderQualityName": {"name": "str", "quality": "RenderQuality"},
     "AudioChannelLabelName": {"abbreviation": "str", "label": "AudioChannelLabel"},
+    "TimecodeWordResult": {"word": "TimecodeWord", "polarity_correct": "bool"},
+    "TimecodeFrameResult": {"frame": "int", "time": "TickTime"},
+    "UserBitsDate": {"year": "int", "month": "int", "day": "int", "time_zone_code": "int", "form": "UserBitsDateForm"},
+    "LTCDecodedWord": {"word": "TimecodeWord", "frame_bytes": "bytes", "start_sample": "int", "end_sample": "int",
+                       "reverse": "bool", "polarity_correct": "bool"},
+    "ClockTimecode": {"frame": "int", "frame_of_day": "int", "fields": "HMSF", "word": "TimecodeWord | None",
+                      "word_error": "TimecodeBitsErrorCode"},
     "AudioChannelLabelCounterparts": {"label": "AudioChannelLabel", "ffmpeg_channel": "int", "ffmpeg_name": "str",
                                       "gstreamer_position": "int", "wave_mask_bit": "int", "core_audio_label": "int",
                                       "bs2051": "str"},
@@ -57,6 +69,7 @@ EXCEPTION_ATTRIBUTES = {
     "SecondsError": {"code": "SecondsParseError", "offset": "int", "length": "int", "text": "str"},
     "TimecodeError": {"code": "TimecodeErrorCode", "offset": "int", "length": "int", "text": "str",
                       "limit": "int | None", "label": "str | None"},
+    "TimecodeBitsError": {"code": "TimecodeBitsErrorCode"},
     "AudioLayoutError": {"code": "int", "offset": "int", "length": "int", "text": "str"},
 }
 
@@ -106,6 +119,15 @@ RESULTS = {
     "AudioFormat.channel_layout": "Layout",
     "AudioFormat.get_channel_layout": "Layout",
     "ChannelMap.get_channel_layout": "Layout",
+    "unpack_ltc_frame": "TimecodeWordResult",
+    "timecode_word_to_frame": "TimecodeFrameResult",
+    "get_user_bits_date": "UserBitsDate",
+    "time_zone_code_to_offset": "int | None",
+    "time_zone_offset_to_code": "int | None",
+    "modified_julian_to_date": "tuple[int, int, int]",
+    "timecode_from_ptp_time": "ClockTimecode",
+    "LTCDecoder.decode": "list[LTCDecodedWord]",
+    "LTCDecoder.flush": "list[LTCDecodedWord]",
 }
 # Arguments taken as plain Python objects, by (function, argument).
 ARGUMENTS = {
@@ -125,6 +147,13 @@ ARGUMENTS = {
     ("try_frames_to_time_range", "frames"): "FrameSpan | tuple[int, int]",
     ("TimeTransform.__init__", "scale"): "Fraction | int",
     ("time_transform_for_speed", "speed"): "Fraction | int",
+    ("unpack_ltc_frame", "frame"): "bytes | bytearray | memoryview",
+    ("set_user_bits_characters", "text"): "str | bytes",
+    ("set_user_bits_date", "date"): "UserBitsDate | Sequence[int]",
+    ("LTCEncoder.encode_word", "samples"): "WritableSamples",
+    ("LTCEncoder.encode_word", "sample_format"): "str | None",
+    ("LTCDecoder.decode", "samples"): "Samples",
+    ("LTCDecoder.decode", "sample_format"): "str | None",
 }
 
 

@@ -55,6 +55,11 @@ int RunMix(const Args& inArgs);
 int RunRemap(const Args& inArgs);
 // kivmt mix --help, with the library's label abbreviations.
 const char* MixUsage();
+// Timecode as bits: the SMPTE word and LTC audio in WAV files.
+int RunSmpte(const Args& inArgs);
+int RunLtc(const Args& inArgs);
+const char* SmpteUsage();
+const char* LtcUsage();
 // Layouts in other tools' words, and the broadcast downmix.
 int RunLayout(const Args& inArgs);
 int RunDownmix(const Args& inArgs);

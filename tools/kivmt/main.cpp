@@ -58,6 +58,12 @@ const Verb kVerbs[] = {
     {"range", "two ranges of timecodes: their relation, intersection, hull and frames",
      RangeUsage(),
      {"json"}, RunRange},
+    {"smpte", "the SMPTE timecode word: LTC frame bytes and the 32-bit word with user bits, both ways",
+     SmpteUsage(),
+     {"json", "color-frame", "clock"}, RunSmpte},
+    {"ltc", "LTC audio: write a WAV file of timecode, or read the timecode of one",
+     LtcUsage(),
+     {"json", "color-frame", "clock"}, RunLtc},
     {"layouts", "the channel layout catalogue: factory, channel count, labels, description",
      "usage: kivmt layouts [--json]\n"
      "  Lists every catalogue layout: its factory name, its channel count, its labels (\"*\" is a\n"

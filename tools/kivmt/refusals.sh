@@ -86,6 +86,46 @@ row 2 $'The frames must be below 24\n01:00:00:00-01:00:00:24\n                  
                                                                   ""                          range --rate 24 --mode 24 01:00:00:00-01:00:00:24 01:00:00:00-01:00:00:01
 row 2 "two ranges"                                               ""                          range --rate 24 --mode 24 01:00:00:00-01:00:00:01
 
+# kivmt smpte and kivmt ltc: the word's refusals carry the library's reason; WAV files are checked before
+# a sample is read, and only the file named is opened.
+wavs=kivmt-refusals-wav.tmp
+rm -rf "$wavs" && mkdir "$wavs"
+printf 'RIFX\0\0\0\0WAVE' >"$wavs/rifx.wav"
+printf 'RIFF\044\0\0\0WAVEfmt \020\0\0\0\001\0\001\0\200\273\0\0\0\167\001\0\001\0\010\0data\0\0\0\0' >"$wavs/8bit.wav"
+printf 'RIFF\044\0\0\0WAVEfmt \020\0\0\0\001\0\001\0\200\273\0\0\0\356\002\0\002\0\020\0data\377\377\0\0\0\0' >"$wavs/short.wav"
+printf 'RIFF\014\0\0\0WAVEdata\0\0\0\0' >"$wavs/nofmt.wav"
+head -c 4000 /dev/zero >"$wavs/zeros.wav"
+row 2 "format 120: a rate the word cannot carry exactly"        ""                          smpte pack --mode 120 00:00:00:00
+row 2 $'The frames must be below 25\n00:00:00:25\n         ^^\n'  ""                          smpte pack --rate 25 00:00:00:25
+row 2 "'date:2026-02-30': no such day in the month"               ""                          smpte pack --rate 25 00:00:00:00 --user-bits date:2026-02-30
+row 2 "'date:2026-13-01': not a month"                ""                          smpte pack --rate 25 00:00:00:00 --user-bits date:2026-13-01
+row 2 "'date:2026-12-25+0107': not a time zone"     ""                          smpte pack --rate 25 00:00:00:00 --user-bits date:2026-12-25+0107
+row 2 "'chars:ABCDE': more than four characters"                  ""                          smpte pack --rate 25 00:00:00:00 --user-bits chars:ABCDE
+row 2 "chars: takes up to four printable ASCII characters"        ""                          smpte pack --rate 25 00:00:00:00 --user-bits $'chars:\e[2J'
+row 2 "characters with the clock flag are reserved"               ""                          smpte pack --rate 25 00:00:00:00 --user-bits chars:AB --clock
+row 2 "no LTC sync word"    ""                          smpte unpack '00 00 00 00 00 00 00 00 00 00'
+row 2 "holds 3 bytes: an LTC frame is 10"                         ""                          smpte unpack 000000
+row 2 "is not an LTC frame or a 32-bit word (hexadecimal digits)" ""                          smpte unpack $'0x4000800\e'
+row 2 "a digit that is no BCD digit or beyond its field"                  ""                          smpte unpack 0A000000
+row 2 "a drop-frame label that does not exist"                    ""                          smpte unpack 00000100 --mode drop
+row 0 $'00:00:00:00\t00:00:00:00\t25\t0\t625'                   "printf '00:00:00:00\\r\\n'" smpte pack --rate 25 -
+row 2 "format 50 at 48000 Hz: a rate the word cannot carry exactly" "" ltc encode --mode 50 "$wavs/x.wav"
+row 2 "format 25 at 7999 Hz: a sample rate outside 8000 to 192000 Hz" ""                      ltc encode --rate 25 --sample-rate 7999 "$wavs/x.wav"
+row 2 "is not a duration"                                         ""                          ltc encode --rate 25 --duration 25h "$wavs/x.wav"
+row 2 "is no sample format: s16, s24, s32 or f32"                 ""                          ltc encode --rate 25 --sample-format u8 "$wavs/x.wav"
+row 2 "kivmt ltc takes its file on the command line"              "echo $wavs/zeros.wav"      ltc decode -
+row 2 "no such file (or not a regular file)"                      ""                          ltc decode "$wavs/missing.wav"
+row 2 "no such file (or not a regular file)"                      ""                          ltc decode "$wavs"
+row 2 "not a WAV file kivmt reads: no RIFF WAVE header"           ""                          ltc decode "$wavs/rifx.wav"
+row 2 "not a WAV file kivmt reads: no RIFF WAVE header"           ""                          ltc decode "$wavs/zeros.wav"
+row 2 "samples of format 1 with 8 bits"                           ""                          ltc decode "$wavs/8bit.wav"
+row 2 "a data chunk of 65535 bytes in a file that holds 2 more"   ""                          ltc decode "$wavs/short.wav"
+row 2 "not a WAV file kivmt reads: a data chunk before the format chunk" "" ltc decode "$wavs/nofmt.wav"
+row 0 "words          1"                                          ""                          ltc encode --rate 25 --duration 1f "$wavs/one.wav"
+row 2 "has channels 1 to 1"                                       ""                          ltc decode --channel 2 "$wavs/one.wav"
+{ head -c 44 "$wavs/one.wav"; head -c 3840 /dev/zero; } >"$wavs/silent.wav"
+row 1 "no LTC words in"                                           ""                          ltc decode "$wavs/silent.wav"
+rm -rf "$wavs"
 # Layouts in other tools' words: the library's reason and the place, escaped like every message.
 row 2 $'this channel has no label in the library in \'FL+FR+SDL\''   ""                          layout 'FL+FR+SDL'
 row 2 $'FL+FR+SDL\n      ^^^\n'                                    ""                          layout 'FL+FR+SDL'
