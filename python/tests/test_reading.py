@@ -56,6 +56,23 @@ def test_refused_text_says_why_and_where(text, where, code, offset, culprit):
     assert error.text is text and text[offset:offset + error.length] == culprit and str(error) and str(error) == error.args[0]
 
 
+# Every skipped drop-frame label names the label that follows the skipped ones, forward alike.
+@pytest.mark.parametrize(
+    "text, where, label",
+    [
+        ("00:01:00;00", (NTSC, DROP), "00;01;00;02"),
+        ("00:01:00;01", (NTSC, DROP), "00;01;00;02"),
+        ("00:01:00;03", (kmt.FRAME_RATE_VIDEO_NTSC_HD, kmt.TIME_DISPLAY_5994_DROP_TIMECODE), "00;01;00;04"),
+        ("00:01:00;007", (DF11988,), "00;01;00;008"),
+        ("23:59:00;01", (kmt.TIMECODE_FORMAT_2997_DROP,), "23;59;00;02"),
+    ],
+)
+def test_a_skipped_label_names_the_one_that_follows(text, where, label):
+    error = refusal(lambda: kmt.parse_timecode(text, *where))
+    assert error.code is Code.TIMECODE_ERROR_DROPPED_LABEL and error.label == label
+    assert str(error).endswith("the frame is " + label)
+
+
 def test_a_refusal_carries_the_bound_or_the_label_it_names():
     error = refusal(lambda: kmt.parse_timecode("00:01:00;00", NTSC, DROP))
     assert error.label == "00;01;00;02" and error.limit is None
