@@ -166,13 +166,14 @@ TimecodeParseResult Accepted(std::int64_t inTicks, std::int64_t inFrame, bool in
 
 // Whether separator s (0 to 2, the last before the frames) may be c.
 template <typename CharT>
-constexpr bool SeparatorBelongs(const TimecodeShape& inShape, std::size_t s, CharT c, bool inEither) noexcept {
+constexpr bool SeparatorBelongs(const TimecodeShape& inShape, std::size_t s, CharT c, bool inEither,
+                                bool inColonInDrop) noexcept {
     const bool milliseconds = inShape.mFrameSeparator == '.';
     const bool drop = inShape.mSeparator == ';';
     if (s == 2 && milliseconds) return c == CharT('.');
     if (c == CharT('.')) return false;
     if (inEither) return true;
-    if (s == 2) return (c == CharT(';')) == drop;
+    if (s == 2) return drop ? c == CharT(';') || inColonInDrop : c == CharT(':');
     return c == CharT(':') || (drop && c == CharT(';'));
 }
 
@@ -281,10 +282,13 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     }
 
     // Separators: ":" (or ";" with the option) between hours, minutes and seconds; before the frames
-    // "." in milliseconds, ";" in drop-frame (or ":" with the option), ":" otherwise.
+    // "." in milliseconds, ";" in drop-frame (or ":" with either option), ":" otherwise.
     const bool either = (inOptions & kTimecodeParse_EitherSeparator) != 0;
+    const bool colonInDrop = (inOptions & kTimecodeParse_ColonInDropFrame) != 0;
     for (std::size_t s = 0; s < 3; ++s) {
-        if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either)) return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+        if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either, colonInDrop)) {
+            return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+        }
     }
     if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
         return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);

@@ -374,6 +374,9 @@ inline constexpr TimecodeParseOptions kTimecodeParse_Sign = 0x1;            // a
 inline constexpr TimecodeParseOptions kTimecodeParse_AnyHours = 0x2;        // hours from 24 on, not wrapped
 inline constexpr TimecodeParseOptions kTimecodeParse_EitherSeparator = 0x4; // ":" and ";" anywhere, in any mode
 inline constexpr TimecodeParseOptions kTimecodeParse_WhiteSpace = 0x8;      // spaces, tabs, CR, LF around the text
+// ":" before the frames in drop-frame text ("00:01:00:02", as Avid lists write it); non-drop text still
+// refuses ";". Implied by kTimecodeParse_EitherSeparator.
+inline constexpr TimecodeParseOptions kTimecodeParse_ColonInDropFrame = 0x10;
 // What DurationToTimecode writes: a sign and any hours.
 inline constexpr TimecodeParseOptions kTimecodeParse_Duration = kTimecodeParse_Sign | kTimecodeParse_AnyHours;
 

@@ -106,6 +106,32 @@ def test_options_widen_what_is_accepted():
     assert frame == 107892 and time == kmt.timecode_to_time("01:00:00;00", NTSC, DROP)
 
 
+# TIMECODE_PARSE_COLON_IN_DROP_FRAME admits ":" before the frames of drop-frame text (Avid lists) and
+# nothing more: non-drop text still refuses ";", and a skipped label is still refused.
+COLON = kmt.TimecodeParseOptions.COLON_IN_DROP_FRAME
+
+
+@pytest.mark.parametrize(
+    "text, where, options, expected",
+    [
+        ("00:01:00:02", (NTSC, DROP), COLON, 1800),
+        ("00:01:00:02", (NTSC, DROP), 0, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:01:00:04", (kmt.TIMECODE_FORMAT_5994_DROP,), COLON | kmt.TIMECODE_PARSE_WHITE_SPACE, 3600),
+        ("-00:01:00:08", (DF11988,), COLON | kmt.TIMECODE_PARSE_DURATION, -7200),
+        ("00:01:00:01", (NTSC, DROP), COLON, Code.TIMECODE_ERROR_DROPPED_LABEL),
+        ("00:00:01;00", (NTSC, kmt.TIME_DISPLAY_2997_NON_DROP_TIMECODE), COLON, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:00:01;00", (PAL, TC25), COLON, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:00:01;00", (PAL, TC25), kmt.TIMECODE_PARSE_EITHER_SEPARATOR, 25),
+    ],
+)
+def test_colons_in_drop_frame_text_only(text, where, options, expected):
+    assert kmt.TIMECODE_PARSE_COLON_IN_DROP_FRAME is COLON and COLON == 0x10
+    if isinstance(expected, Code):
+        assert refusal(lambda: kmt.parse_timecode(text, *where, options)).code is expected
+    else:
+        assert kmt.parse_timecode(text, *where, options).frame == expected
+
+
 def _strict(text, *where):
     try:
         return kmt.parse_timecode(text, *where)
