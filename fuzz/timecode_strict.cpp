@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
     FuzzInput in(inData, inSize);
     const FrameRate rate = kivmt::fuzz::TakeRate(in);
     const TimeDisplay mode = kivmt::fuzz::TakeMode(in);
-    const TimecodeParseOptions options = in.Take<std::uint8_t>() & 0xF;
+    const TimecodeParseOptions options = in.Take<std::uint8_t>() & 0x1F;
     const auto formatIndex = in.Take<std::uint8_t>();
     const std::uint32_t flags = in.Take<std::uint8_t>() & 0xF;
     const std::u16string text = TakeText(in);

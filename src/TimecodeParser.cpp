@@ -70,20 +70,18 @@ constexpr std::size_t kLongestDroppedLabel = 1 + static_cast<std::size_t>(detail
                                              1 + 2 + 1 + 2 + 1 + static_cast<std::size_t>(detail::DecimalDigits(0xFFFFFFFFu - 1));
 static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
 
-// The frame a lenient reading gives to a skipped label, written as its label ("00;01;00;02").
-void WriteLabel(TimecodeParseResult& ioResult, std::int64_t inTicks, const TimecodeFormat& inFormat) noexcept {
-    char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, detail::FrameCountFields(inTicks, inFormat), ';', ';',
-                                            detail::FormatFrameWidth(inFormat));
-    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof ioResult.mLabel - 1);
-    std::memcpy(ioResult.mLabel, buffer, length);
-    ioResult.mLabel[length] = '\0';
-}
-
-TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, std::int64_t inTicks,
+// The hint for a skipped label: the label that follows the skipped ones in the same minute
+// ("00;01;00;02" for "00:01:00;00" and "00:01:00;01" alike), written from the typed fields, so that
+// it is the same for every skipped label and never needs a time beyond the tick range.
+TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMSFFields inFields,
                                  const TimecodeFormat& inFormat) noexcept {
     TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
-    WriteLabel(result, inTicks, inFormat);
+    inFields.mFrames = inFormat.mDroppedLabels;
+    char buffer[detail::kMaxDurationLength];
+    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
+    std::memcpy(result.mLabel, buffer, length);
+    result.mLabel[length] = '\0';
     return result;
 }
 
@@ -168,13 +166,14 @@ TimecodeParseResult Accepted(std::int64_t inTicks, std::int64_t inFrame, bool in
 
 // Whether separator s (0 to 2, the last before the frames) may be c.
 template <typename CharT>
-constexpr bool SeparatorBelongs(const TimecodeShape& inShape, std::size_t s, CharT c, bool inEither) noexcept {
+constexpr bool SeparatorBelongs(const TimecodeShape& inShape, std::size_t s, CharT c, bool inEither,
+                                bool inColonInDrop) noexcept {
     const bool milliseconds = inShape.mFrameSeparator == '.';
     const bool drop = inShape.mSeparator == ';';
     if (s == 2 && milliseconds) return c == CharT('.');
     if (c == CharT('.')) return false;
     if (inEither) return true;
-    if (s == 2) return (c == CharT(';')) == drop;
+    if (s == 2) return drop ? c == CharT(';') || inColonInDrop : c == CharT(':');
     return c == CharT(':') || (drop && c == CharT(';'));
 }
 
@@ -283,10 +282,13 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     }
 
     // Separators: ":" (or ";" with the option) between hours, minutes and seconds; before the frames
-    // "." in milliseconds, ";" in drop-frame (or ":" with the option), ":" otherwise.
+    // "." in milliseconds, ";" in drop-frame (or ":" with either option), ":" otherwise.
     const bool either = (inOptions & kTimecodeParse_EitherSeparator) != 0;
+    const bool colonInDrop = (inOptions & kTimecodeParse_ColonInDropFrame) != 0;
     for (std::size_t s = 0; s < 3; ++s) {
-        if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either)) return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+        if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either, colonInDrop)) {
+            return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+        }
     }
     if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
         return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
@@ -305,8 +307,8 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     if (!JoinStrict(inShape, hmsf, inGrammar.mRate, ticks, frame)) return outOfRange(fields[0], fields[3]);
     const std::uint64_t dropped = inShape.mCounts.mDropped;
     if (dropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < dropped) {
-        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin,
-                            inRead.mNegative ? detail::WrapNeg(ticks) : ticks, inShape.mFormat);
+        hmsf.mNegative = inRead.mNegative;
+        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, hmsf, inShape.mFormat);
     }
     return finish(ticks, frame);
 }

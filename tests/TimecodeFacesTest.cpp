@@ -276,9 +276,9 @@ TEST(TimecodeStrict, DropFrameLabelsThatDoNotExist) {
             if (!exists) {
                 EXPECT_EQ(result.mError, kTimecodeError_DroppedLabel);
                 EXPECT_EQ(result.mOffset, 9u);
-                // The label of the frame the lenient reading gives.
-                const TickTime lenient = TimecodeToTime(text, c.format, 0);
-                EXPECT_EQ(result.mLabel, TimeToTimecodeUTF8(lenient, c.format, 0));
+                // Every skipped label names the one that follows them, the first of the minute.
+                const std::string kept = std::string(c.minute) + std::to_string(c.kept);
+                EXPECT_EQ(result.mLabel, TimeToTimecodeUTF8(TimecodeToTime(kept, c.format, 0), c.format, 0));
             } else {
                 EXPECT_EQ(result.mTime, TimecodeToTime(text, c.format, 0));
             }
@@ -289,6 +289,101 @@ TEST(TimecodeStrict, DropFrameLabelsThatDoNotExist) {
               kTimecodeError_DroppedLabel);
     EXPECT_EQ(ParseTimecode("00;02;00;03", kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode).mError,
               kTimecodeError_DroppedLabel);
+}
+
+// kTimecodeParse_ColonInDropFrame admits ":" before the frames of drop-frame text, as Avid lists write
+// it, and nothing else: non-drop text still refuses ";", skipped labels are still refused.
+TEST(TimecodeStrict, ColonInDropFrameAdmitsOnlyColonsInDropFrameText) {
+    struct Case {
+        const char* text;
+        FrameRate rate;
+        TimeDisplay mode;
+        TimecodeParseOptions options;
+        TimecodeError error;  // kTimecodeError_None: accepted, reading as the drop-frame label with ";"
+        std::size_t offset;   // of the error
+        const TimecodeFormat* format = nullptr;
+    };
+    constexpr TimecodeParseOptions kColon = kTimecodeParse_ColonInDropFrame;
+    const Case cases[] = {
+        {"00:01:00:02", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon, kTimecodeError_None, 0},
+        {"01:23:45:29", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon, kTimecodeError_None, 0},
+        {"01;23;45:29", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon, kTimecodeError_None, 0},
+        {"00:01:00:02", kFrameRate_VideoNTSC, kTimeDisplay_FromFrameRate, kColon, kTimecodeError_None, 0},
+        {"00:11:00:04", kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode, kColon, kTimecodeError_None, 0},
+        {"-25:01:00:08", {}, {}, kColon | kTimecodeParse_Duration, kTimecodeError_None, 0, &kTimecodeFormat_11988Drop},
+        {" 00:10:00:00\n", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon | kTimecodeParse_WhiteSpace, kTimecodeError_None, 0},
+        // Without the option the colon is refused; with it a skipped label still is.
+        {"00:01:00:02", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0, kTimecodeError_Separator, 8},
+        {"00:01:00:01", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon, kTimecodeError_DroppedLabel, 9},
+        {"00:01:00:00", {}, {}, kColon, kTimecodeError_DroppedLabel, 9, &kTimecodeFormat_5994Drop},
+        // Non-drop and milliseconds text keep their separators.
+        {"00:00:01;00", kFrameRate_VideoNTSC, kTimeDisplay_2997NonDropTimecode, kColon, kTimecodeError_Separator, 8},
+        {"00;00;01:00", kFrameRate_VideoPAL, kTimeDisplay_25Timecode, kColon, kTimecodeError_Separator, 2},
+        {"00:00:01;00", {}, {}, kColon, kTimecodeError_Separator, 8, &kTimecodeFormat_11988NonDrop},
+        {"01:02:03:004", kFrameRate_Video1000, kTimeDisplay_Milliseconds, kColon, kTimecodeError_Separator, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parse = [&c](const auto& inText, TimecodeParseOptions inOptions) {
+            return c.format != nullptr ? ParseTimecode(inText, *c.format, inOptions) : ParseTimecode(inText, c.rate, c.mode, inOptions);
+        };
+        const TimecodeParseResult result = parse(std::string_view(c.text), c.options);
+        EXPECT_EQ(result.mError, c.error);
+        EXPECT_EQ(parse(UTF16(c.text), c.options).mError, c.error);
+        if (c.error != kTimecodeError_None) {
+            EXPECT_EQ(result.mOffset, c.offset);
+            continue;
+        }
+        // The same text with ";" before the frames, read with no help from the option.
+        std::string semicolon(c.text);
+        semicolon[semicolon.find_last_of(':')] = ';';
+        const TimecodeParseResult usual = parse(std::string_view(semicolon), c.options & ~kColon);
+        ASSERT_TRUE(usual) << semicolon;
+        EXPECT_EQ(result.mTime, usual.mTime);
+        EXPECT_EQ(result.mFrame, usual.mFrame);
+        // And as the lenient parser reads the text with colons.
+        if ((c.options & kTimecodeParse_Duration) == 0) {
+            const std::string_view trimmed = std::string_view(c.text).substr(c.text[0] == ' ' ? 1 : 0, 11);
+            EXPECT_EQ(result.mTime, c.format != nullptr ? TimecodeToTime(trimmed, *c.format, 0) : TimecodeToTime(trimmed, c.rate, c.mode, 0));
+        }
+    }
+}
+
+// The hint is the same for every skipped label of a minute: the label that follows them, in the modes,
+// in UTF-16, with a sign and with hours beyond the day.
+TEST(TimecodeStrict, EverySkippedLabelNamesTheOneThatFollows) {
+    struct Case {
+        const char* text;
+        FrameRate rate;
+        TimeDisplay mode;
+        TimecodeParseOptions options;
+        const char* label;
+        const TimecodeFormat* format = nullptr;  // parsed in this format instead of the mode
+    };
+    const Case cases[] = {
+        {"00:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0, "00;01;00;02"},
+        {"00:01:00;01", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0, "00;01;00;02"},
+        {"00;01;00;1", kFrameRate_VideoNTSC, kTimeDisplay_FromFrameRate, 0, "00;01;00;02"},
+        {"-01:09:00;01", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kTimecodeParse_Sign, "-01;09;00;02"},
+        {"30:59:00;01", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kTimecodeParse_AnyHours, "30;59;00;02"},
+        {"00:01:00;00", kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode, 0, "00;01;00;04"},
+        {"00:01:00;03", kFrameRate_VideoNTSC_HD, kTimeDisplay_5994DropTimecode, 0, "00;01;00;04"},
+        {"00:01:00;01", {}, {}, 0, "00;01;00;02", &kTimecodeFormat_2997Drop},
+        {"23:58:00;000", {}, {}, 0, "23;58;00;008", &kTimecodeFormat_11988Drop},
+        {"23:58:00;7", {}, {}, 0, "23;58;00;008", &kTimecodeFormat_11988Drop},
+        {"-123:58:00;07", {}, {}, kTimecodeParse_Duration, "-123;58;00;008", &kTimecodeFormat_11988Drop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parse = [&c](const auto& inText) {
+            return c.format != nullptr ? ParseTimecode(inText, *c.format, c.options) : ParseTimecode(inText, c.rate, c.mode, c.options);
+        };
+        const TimecodeParseResult result = parse(std::string_view(c.text));
+        ASSERT_EQ(result.mError, kTimecodeError_DroppedLabel);
+        EXPECT_STREQ(result.mLabel, c.label);
+        EXPECT_EQ(TimecodeErrorMessageUTF8(result), std::string("This drop-frame label does not exist: the frame is ") + c.label);
+        EXPECT_STREQ(parse(UTF16(c.text)).mLabel, c.label);
+    }
 }
 
 // Frames equal to a whole rate are not carried, so the last second of the day reads on into the next

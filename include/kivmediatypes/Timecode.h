@@ -374,6 +374,9 @@ inline constexpr TimecodeParseOptions kTimecodeParse_Sign = 0x1;            // a
 inline constexpr TimecodeParseOptions kTimecodeParse_AnyHours = 0x2;        // hours from 24 on, not wrapped
 inline constexpr TimecodeParseOptions kTimecodeParse_EitherSeparator = 0x4; // ":" and ";" anywhere, in any mode
 inline constexpr TimecodeParseOptions kTimecodeParse_WhiteSpace = 0x8;      // spaces, tabs, CR, LF around the text
+// ":" before the frames in drop-frame text ("00:01:00:02", as Avid lists write it); non-drop text still
+// refuses ";". Implied by kTimecodeParse_EitherSeparator.
+inline constexpr TimecodeParseOptions kTimecodeParse_ColonInDropFrame = 0x10;
 // What DurationToTimecode writes: a sign and any hours.
 inline constexpr TimecodeParseOptions kTimecodeParse_Duration = kTimecodeParse_Sign | kTimecodeParse_AnyHours;
 
@@ -387,7 +390,7 @@ enum TimecodeError : std::int32_t {
     kTimecodeError_SecondsOutOfRange,  // 60 or more
     kTimecodeError_MinutesOutOfRange,  // 60 or more
     kTimecodeError_HoursOutOfRange,    // 24 or more without kTimecodeParse_AnyHours
-    kTimecodeError_DroppedLabel,       // a drop-frame label that does not exist; mLabel names the frame
+    kTimecodeError_DroppedLabel,       // a drop-frame label that does not exist; mLabel names the next one
     kTimecodeError_Separator,          // a separator that does not belong to the mode
     kTimecodeError_Sign,               // a sign where none is allowed
     kTimecodeError_NumberTooLarge,     // a field beyond 64 bits
@@ -403,9 +406,10 @@ struct TimecodeParseResult : ParseOutcome<TimecodeError> {
     TickTime mTime = kTime_Invalid;   // kTime_Invalid on an error
     std::int64_t mFrame = 0;          // the frame of mTime at the caller's rate (or the format's); 0 on an error
     std::uint64_t mLimit = 0;         // for a field out of range: the bound it must stay below
-    char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label of the frame the lenient
-                                      // parser reads for it ("00;01;00;02" for "00:01:00;00"), zero-terminated;
-                                      // long enough for the longest label of every usable format
+    char mLabel[40] = {};             // for kTimecodeError_DroppedLabel: the label that follows the skipped
+                                      // ones, the first of the minute ("00;01;00;02" for "00:01:00;00" and
+                                      // "00:01:00;01" alike), zero-terminated; long enough for the longest
+                                      // label of every usable format
 };
 
 KIVMT_API TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,

@@ -349,16 +349,18 @@ class TimecodeErrorCode(enum.IntEnum):
     NO_RATE = 14
 
 class TimecodeParseOptions(enum.IntFlag):
-    """What parse_timecode admits beyond the mode's own text (TimecodeParseOptions in C++): TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, and _DURATION (sign and any hours), combined with |. Other bits are refused."""
+    """What parse_timecode admits beyond the mode's own text (TimecodeParseOptions in C++): TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, _COLON_IN_DROP_FRAME (":" before the frames of drop-frame text only, as Avid lists write it), and _DURATION (sign and any hours), combined with |. Other bits are refused."""
     TIMECODE_PARSE_SIGN = 1
     TIMECODE_PARSE_ANY_HOURS = 2
     TIMECODE_PARSE_EITHER_SEPARATOR = 4
     TIMECODE_PARSE_WHITE_SPACE = 8
+    TIMECODE_PARSE_COLON_IN_DROP_FRAME = 16
     TIMECODE_PARSE_DURATION = 3
     SIGN = 1
     ANY_HOURS = 2
     EITHER_SEPARATOR = 4
     WHITE_SPACE = 8
+    COLON_IN_DROP_FRAME = 16
     DURATION = 3
 
 class TimecodeBitAssignment(enum.IntEnum):
@@ -1968,6 +1970,7 @@ TIMECODE_PARSE_SIGN: Final[TimecodeParseOptions]
 TIMECODE_PARSE_ANY_HOURS: Final[TimecodeParseOptions]
 TIMECODE_PARSE_EITHER_SEPARATOR: Final[TimecodeParseOptions]
 TIMECODE_PARSE_WHITE_SPACE: Final[TimecodeParseOptions]
+TIMECODE_PARSE_COLON_IN_DROP_FRAME: Final[TimecodeParseOptions]
 TIMECODE_PARSE_DURATION: Final[TimecodeParseOptions]
 TIMECODE_BITS_525: Final[TimecodeBitAssignment]
 TIMECODE_BITS_625: Final[TimecodeBitAssignment]

@@ -77,7 +77,7 @@ constexpr EnumMember kTimecodeFlagBits[] = {
 constexpr EnumMember kTimecodeParseBits[] = {
     KIVMT_PY_NAMED(kTimecodeParse_Sign), KIVMT_PY_NAMED(kTimecodeParse_AnyHours),
     KIVMT_PY_NAMED(kTimecodeParse_EitherSeparator), KIVMT_PY_NAMED(kTimecodeParse_WhiteSpace),
-    KIVMT_PY_NAMED(kTimecodeParse_Duration),
+    KIVMT_PY_NAMED(kTimecodeParse_ColonInDropFrame), KIVMT_PY_NAMED(kTimecodeParse_Duration),
 };
 template <std::size_t N>
 constexpr std::uint32_t BitsOf(const EnumMember (&inMembers)[N]) {
@@ -360,7 +360,8 @@ void BindTimecode(py::module_& m) {
 
     DefineIntFlag(m, "TimecodeParseOptions",
                   "What parse_timecode admits beyond the mode's own text (TimecodeParseOptions in C++): "
-                  "TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, and _DURATION (sign and any "
+                  "TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, _WHITE_SPACE, _COLON_IN_DROP_FRAME (\":\" "
+                  "before the frames of drop-frame text only, as Avid lists write it), and _DURATION (sign and any "
                   "hours), combined with |. Other bits are refused.",
                   kTimecodeParseBits, std::size(kTimecodeParseBits), Options::type);
     Def(m, "ParseTimecode",
@@ -370,7 +371,7 @@ void BindTimecode(py::module_& m) {
         py::arg("text"), py::arg("rate"), py::arg("mode"), py::arg("options") = kNoOptions,
         "Reads text exactly as the mode writes it: TimecodeParseResult(time, frame), or TimecodeError saying "
         "what is wrong and where. options (TimecodeParseOptions: TIMECODE_PARSE_SIGN, _ANY_HOURS, _EITHER_SEPARATOR, "
-        "_WHITE_SPACE, _DURATION) widen what is accepted. Accepted text reads as timecode_to_time reads it.");
+        "_WHITE_SPACE, _COLON_IN_DROP_FRAME, _DURATION) widen what is accepted. Accepted text reads as timecode_to_time reads it.");
     Def(m, "ParseTimecode",
         [](const SourceText& inText, const TimecodeFormat& inFormat, Options inOptions) {
             return ParseResultObject(ParseTimecode(std::u16string_view(inText.units), inFormat, inOptions.value), inText);

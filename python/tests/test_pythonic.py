@@ -139,8 +139,8 @@ def test_flags_with_unknown_bits_are_refused(call, error, flags, expected):
 def test_parse_options_with_unknown_bits_are_refused():
     pal, tc25 = kmt.FRAME_RATE_VIDEO_PAL, kmt.TIME_DISPLAY_25_TIMECODE
     assert kmt.parse_timecode(" 00:00:01:00", pal, tc25, kmt.TimecodeParseOptions.WHITE_SPACE).frame == 25
-    with pytest.raises(ValueError, match="unknown timecode parse option bits 0x10"):
-        kmt.parse_timecode("00:00:01:00", pal, tc25, 0x10)
+    with pytest.raises(ValueError, match="unknown timecode parse option bits 0x20"):
+        kmt.parse_timecode("00:00:01:00", pal, tc25, 0x20)
     with pytest.raises(TypeError):
         kmt.parse_timecode("00:00:01:00", pal, tc25, kmt.TIMECODE_FLAG_NO_HOURS)
 

@@ -56,6 +56,23 @@ def test_refused_text_says_why_and_where(text, where, code, offset, culprit):
     assert error.text is text and text[offset:offset + error.length] == culprit and str(error) and str(error) == error.args[0]
 
 
+# Every skipped drop-frame label names the label that follows the skipped ones, forward alike.
+@pytest.mark.parametrize(
+    "text, where, label",
+    [
+        ("00:01:00;00", (NTSC, DROP), "00;01;00;02"),
+        ("00:01:00;01", (NTSC, DROP), "00;01;00;02"),
+        ("00:01:00;03", (kmt.FRAME_RATE_VIDEO_NTSC_HD, kmt.TIME_DISPLAY_5994_DROP_TIMECODE), "00;01;00;04"),
+        ("00:01:00;007", (DF11988,), "00;01;00;008"),
+        ("23:59:00;01", (kmt.TIMECODE_FORMAT_2997_DROP,), "23;59;00;02"),
+    ],
+)
+def test_a_skipped_label_names_the_one_that_follows(text, where, label):
+    error = refusal(lambda: kmt.parse_timecode(text, *where))
+    assert error.code is Code.TIMECODE_ERROR_DROPPED_LABEL and error.label == label
+    assert str(error).endswith("the frame is " + label)
+
+
 def test_a_refusal_carries_the_bound_or_the_label_it_names():
     error = refusal(lambda: kmt.parse_timecode("00:01:00;00", NTSC, DROP))
     assert error.label == "00;01;00;02" and error.limit is None
@@ -87,6 +104,32 @@ def test_options_widen_what_is_accepted():
     assert kmt.TIMECODE_PARSE_DURATION == kmt.TIMECODE_PARSE_SIGN | kmt.TIMECODE_PARSE_ANY_HOURS
     time, frame = kmt.parse_timecode("01:00:00;00", NTSC, DROP)
     assert frame == 107892 and time == kmt.timecode_to_time("01:00:00;00", NTSC, DROP)
+
+
+# TIMECODE_PARSE_COLON_IN_DROP_FRAME admits ":" before the frames of drop-frame text (Avid lists) and
+# nothing more: non-drop text still refuses ";", and a skipped label is still refused.
+COLON = kmt.TimecodeParseOptions.COLON_IN_DROP_FRAME
+
+
+@pytest.mark.parametrize(
+    "text, where, options, expected",
+    [
+        ("00:01:00:02", (NTSC, DROP), COLON, 1800),
+        ("00:01:00:02", (NTSC, DROP), 0, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:01:00:04", (kmt.TIMECODE_FORMAT_5994_DROP,), COLON | kmt.TIMECODE_PARSE_WHITE_SPACE, 3600),
+        ("-00:01:00:08", (DF11988,), COLON | kmt.TIMECODE_PARSE_DURATION, -7200),
+        ("00:01:00:01", (NTSC, DROP), COLON, Code.TIMECODE_ERROR_DROPPED_LABEL),
+        ("00:00:01;00", (NTSC, kmt.TIME_DISPLAY_2997_NON_DROP_TIMECODE), COLON, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:00:01;00", (PAL, TC25), COLON, Code.TIMECODE_ERROR_SEPARATOR),
+        ("00:00:01;00", (PAL, TC25), kmt.TIMECODE_PARSE_EITHER_SEPARATOR, 25),
+    ],
+)
+def test_colons_in_drop_frame_text_only(text, where, options, expected):
+    assert kmt.TIMECODE_PARSE_COLON_IN_DROP_FRAME is COLON and COLON == 0x10
+    if isinstance(expected, Code):
+        assert refusal(lambda: kmt.parse_timecode(text, *where, options)).code is expected
+    else:
+        assert kmt.parse_timecode(text, *where, options).frame == expected
 
 
 def _strict(text, *where):

@@ -68,6 +68,8 @@ row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24\n   ^^^^\n' ""       
 # kivmt calc and kivmt range read timecodes strictly and point at the term they refuse.
 row 2 $'This drop-frame label does not exist: the frame is 00;01;00;02\n00:01:00;00 + 1\n         ^^\n' \
                                                                   ""                          calc --rate 29.97 --mode drop '00:01:00;00 + 1'
+row 2 $'This drop-frame label does not exist: the frame is 00;01;00;02\n00:01:00;01 + 1\n         ^^\n' \
+                                                                  ""                          calc --rate 29.97 --mode drop '00:01:00;01 + 1'
 row 2 $'Not a term: a timecode, a whole number of frames or seconds (10s)\n01:00:00:00 + ten\n              ^^^\n' \
                                                                   ""                          calc --rate 25 --mode 25 '01:00:00:00 + ten'
 row 2 $'A term is missing here\n01:00:00:00 +\n             ^\n' ""                        calc --rate 25 --mode 25 '01:00:00:00 +'
