@@ -64,15 +64,10 @@ for target in $targets; do
     esac
     mkdir -p "$root/build"
     if [[ $target == windows-x64 ]]; then
-        # A Wine prefix made before the tests run, so that no test sees its first-run messages, and one
-        # wineserver kept for the whole run (started afresh for each program, it costs seconds a test).
+        # A Wine prefix made before the tests run, so that no test sees its first-run messages.
         WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
-        /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 || true
     fi
     run "$target"
-    if [[ $target == windows-x64 ]]; then
-        /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
-    fi
     [[ $target == gcc ]] && python_tests
 done
 
