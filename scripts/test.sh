@@ -13,6 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+mkdir -p "$root/build"
 "$root/scripts/deps.sh" --all
 jobs=$(nproc)
 targets=${KIVMT_TARGETS:-"gcc gcc-sanitize gcc-tsan clang-libcxx windows-x64 wasm32"}
@@ -62,7 +63,6 @@ for target in $targets; do
             fi
             ;;
     esac
-    mkdir -p "$root/build"
     if [[ $target == windows-x64 ]]; then
         # A Wine prefix made before the tests run, so that no test sees its first-run messages.
         WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
