@@ -223,6 +223,19 @@ bool LoadEnum(py::handle inObject, E& outValue) {
     return true;
 }
 
+// The attributes every parse error carries: code, offset and length (in characters of the str) and the
+// text itself. A parser with more to say adds its own.
+template <typename Code>
+py::dict ParseErrorAttributes(const kivmediatypes::ParseOutcome<Code>& inOutcome, const SourceText& inText) {
+    const auto [offset, length] = CharacterSpan(inText.text, inOutcome.mOffset, inOutcome.mLength);
+    py::dict attributes;
+    attributes["code"] = EnumObject(inOutcome.mError);
+    attributes["offset"] = offset;
+    attributes["length"] = length;
+    attributes["text"] = inText.text;
+    return attributes;
+}
+
 // TickTime is a native type of this module rather than a pybind11 class: it is made and read in
 // nearly every call, and a plain object holding one int64 costs a fraction of a pybind11 instance
 // to create. Its methods are pybind11 functions all the same (see ValueType).
@@ -419,6 +432,9 @@ KIVMT_PY_ENUM_CASTER(PixelFormatFixedKind)
 KIVMT_PY_ENUM_CASTER(TimeRangeRelation)
 KIVMT_PY_ENUM_CASTER(TimeRounding)
 KIVMT_PY_ENUM_CASTER(FrameMembership)
+KIVMT_PY_ENUM_CASTER(TimecodeBitAssignment)
+KIVMT_PY_ENUM_CASTER(UserBitsMeaning)
+KIVMT_PY_ENUM_CASTER(UserBitsDateForm)
 #undef KIVMT_PY_ENUM_CASTER
 
 }  // namespace pybind11::detail

@@ -325,8 +325,8 @@ void PresentFunctions(py::module_& ioModule) {
         {Py_tp_methods, kFunctionMethods},
         {0, nullptr},
     };
-    static PyType_Spec spec = {"kivmediatypes.function", sizeof(FunctionObject), 0, Py_TPFLAGS_DEFAULT, slots};
-    PyObject* type = PyType_FromSpec(&spec);
+    static PyType_Spec functionType = {"kivmediatypes.function", sizeof(FunctionObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* type = PyType_FromSpec(&functionType);
     if (type == nullptr) throw py::error_already_set();
     py::object keep = py::reinterpret_steal<py::object>(type);
     py::dict names = ioModule.attr("__dict__");

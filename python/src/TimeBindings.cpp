@@ -422,13 +422,7 @@ void BindRatesFromText(py::module_& m) {
         [](const SourceText& inText) {
             const FrameRateParseResult read = ParseFrameRate(std::u16string_view(inText.units));
             if (read) return read.mRate;
-            const auto [offset, length] = CharacterSpan(inText.text, read.mOffset, read.mLength);
-            py::dict attributes;
-            attributes["code"] = EnumObject(read.mError);
-            attributes["offset"] = offset;
-            attributes["length"] = length;
-            attributes["text"] = inText.text;
-            RaiseWithAttributes(gFrameRateError, ToStr(FrameRateParseErrorMessage(read.mError)), attributes);
+            RaiseWithAttributes(gFrameRateError, ToStr(FrameRateParseErrorMessage(read.mError)), ParseErrorAttributes(read, inText));
         },
         py::arg("text"),
         "A rate as people write it, exactly: \"29.97\", \"23.976\", \"30000/1001\", \"48000\", \"ntsc\", "
@@ -447,13 +441,7 @@ void BindRatesFromText(py::module_& m) {
         [](const SourceText& inText) {
             const SecondsParseResult read = ParseSeconds(std::u16string_view(inText.units));
             if (read) return read.mTime;
-            const auto [offset, length] = CharacterSpan(inText.text, read.mOffset, read.mLength);
-            py::dict attributes;
-            attributes["code"] = EnumObject(read.mError);
-            attributes["offset"] = offset;
-            attributes["length"] = length;
-            attributes["text"] = inText.text;
-            RaiseWithAttributes(gSecondsError, ToStr(SecondsParseErrorMessage(read.mError)), attributes);
+            RaiseWithAttributes(gSecondsError, ToStr(SecondsParseErrorMessage(read.mError)), ParseErrorAttributes(read, inText));
         },
         py::arg("text"),
         "A time in decimal seconds, exactly: \"1.5\", \"-0.04\", \"61.0001\"; SecondsError (a ValueError) with the "

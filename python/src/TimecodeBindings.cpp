@@ -143,12 +143,7 @@ std::string Repr(const TimecodeFormat& inFormat) {
 // What the strict parser read, or TimecodeError with the reason and the place in the caller's str.
 Returns<"TimecodeParseResult"> ParseResultObject(const TimecodeParseResult& inResult, const SourceText& inText) {
     if (inResult) return {py::reinterpret_borrow<py::object>(gParseResult)(inResult.mTime, inResult.mFrame)};
-    const auto [offset, length] = CharacterSpan(inText.text, inResult.mOffset, inResult.mLength);
-    py::dict attributes;
-    attributes["code"] = EnumObject(inResult.mError);
-    attributes["offset"] = offset;
-    attributes["length"] = length;
-    attributes["text"] = inText.text;
+    py::dict attributes = ParseErrorAttributes(inResult, inText);
     attributes["limit"] = inResult.mLimit != 0 ? py::object(py::int_(inResult.mLimit)) : py::none();
     attributes["label"] = inResult.mLabel[0] != '\0' ? py::object(py::str(inResult.mLabel)) : py::none();
     RaiseWithAttributes(gTimecodeError, ToStr(TimecodeErrorMessage(inResult)), attributes);

@@ -14,21 +14,6 @@
 
 namespace pybind11::detail {
 
-// The enumerations of this family, as the shared casters do it: IntEnum members out, ints in.
-#define KIVMT_PY_BITS_ENUM_CASTER(inType)                                                     \
-    template <>                                                                               \
-    struct type_caster<kivmediatypes::inType> {                                               \
-        PYBIND11_TYPE_CASTER(kivmediatypes::inType, const_name(#inType));                     \
-        bool load(handle inSource, bool) { return kivmt_py::LoadEnum(inSource, value); }      \
-        static handle cast(kivmediatypes::inType inValue, return_value_policy, handle) {      \
-            return kivmt_py::EnumObject(inValue).release();                                   \
-        }                                                                                     \
-    };
-KIVMT_PY_BITS_ENUM_CASTER(TimecodeBitAssignment)
-KIVMT_PY_BITS_ENUM_CASTER(UserBitsMeaning)
-KIVMT_PY_BITS_ENUM_CASTER(UserBitsDateForm)
-#undef KIVMT_PY_BITS_ENUM_CASTER
-
 // TimecodeBitsError takes the name TimecodeBitsErrorCode in Python, so that the exception can have its name.
 template <>
 struct type_caster<kivmediatypes::TimecodeBitsError> {
