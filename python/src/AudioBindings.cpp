@@ -1,6 +1,8 @@
 // Audio: channel labels, the layout catalogue, matching and remapping, conversion matrices,
 // AudioFormat and ChannelMap.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 namespace kivmt_py {
 

@@ -1,6 +1,8 @@
 // Audio layouts in other tools' words: FFmpeg's layout strings, WAV masks, the counterpart table, the
 // named orders and beds, the broadcast downmix, and ambisonic conversions.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 namespace kivmt_py {
 

@@ -1,18 +1,22 @@
-// The conversions between Python objects and the library's argument types, shared by every binding
-// file. Each one checks its input and raises the usual Python exception (TypeError for a wrong
-// type, OverflowError for an integer outside the C++ type's range, ValueError for a malformed
-// value), so no Python argument reaches the library as an unchecked cast.
+// The conversions between Python objects and the library's argument and result types, shared by every
+// binding file, and the errors they raise. Each one checks its input and raises the usual Python
+// exception (TypeError for a wrong type, OverflowError for an integer outside the C++ type's range,
+// ValueError for a malformed value), so no Python argument reaches the library as an unchecked cast.
+// Every pybind11 type caster of the module is here: a file that converts one of these types sees the
+// same caster as every other.
 #pragma once
+
+#include "Enums.h"
+#include "TickTimeType.h"
 
 #include <kivmediatypes/kivmediatypes.h>
 
 #include <pybind11/pybind11.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -24,17 +28,6 @@ namespace py = pybind11;
 [[noreturn]] void ThrowOverflow(const std::string& inMessage);
 // Raises ZeroDivisionError with inMessage.
 [[noreturn]] void ThrowZeroDivision(const char* inMessage);
-
-// The Python name of a C++ constant: without its "k", in upper snake case. An underscore goes
-// before every capital that follows a lowercase letter or a digit, before the capital that starts a
-// word after an acronym, and before a digit that follows a lowercase letter:
-// kFrameRate_VideoNTSC → FRAME_RATE_VIDEO_NTSC, kTimeDisplay_2997DropTimecode →
-// TIME_DISPLAY_2997_DROP_TIMECODE, kFrameRate_Audio48000 → FRAME_RATE_AUDIO_48000,
-// kAudioChannelLabel_LFE2 → AUDIO_CHANNEL_LABEL_LFE2.
-std::string ConstantName(std::string_view inCppName);
-// The Python name of a C++ function or method, the same words in lower case:
-// ComputeChannelConversionMatrix → compute_channel_conversion_matrix, ToFrame64 → to_frame_64.
-std::string FunctionName(std::string_view inCppName);
 
 // An integer argument checked against the range of T. Python ints (and objects with __index__)
 // only: floats and strings are refused with TypeError, values outside T with OverflowError.
@@ -105,13 +98,21 @@ struct UTF8Text {
 // whole, and a span beyond the text ends at its end.
 std::pair<Py_ssize_t, Py_ssize_t> CharacterSpan(py::handle inText, std::size_t inOffset, std::size_t inLength);
 
-// Adds an exception class inName, a subclass of inBase, to the module; inDefaults are class
-// attributes, so an instance made by hand has every attribute too. Returns the class (kept for the
-// life of the process).
-PyObject* DefineException(py::module_& ioModule, const char* inName, const char* inDoc, PyObject* inBase,
-                          const py::dict& inDefaults);
 // Raises an instance of inType whose str() is inMessage, with the attributes given.
 [[noreturn]] void RaiseWithAttributes(PyObject* inType, const py::str& inMessage, const py::dict& inAttributes);
+
+// The attributes every parse error carries: code, offset and length (in characters of the str) and the
+// text itself. A parser with more to say adds its own.
+template <typename Code>
+py::dict ParseErrorAttributes(const kivmediatypes::ParseOutcome<Code>& inOutcome, const SourceText& inText) {
+    const auto [offset, length] = CharacterSpan(inText.text, inOutcome.mOffset, inOutcome.mLength);
+    py::dict attributes;
+    attributes["code"] = EnumObject(inOutcome.mError);
+    attributes["offset"] = offset;
+    attributes["length"] = length;
+    attributes["text"] = inText.text;
+    return attributes;
+}
 
 // A rational time: an int, a fractions.Fraction (any numbers.Rational) or a float, taken exactly.
 template <typename T>
@@ -127,39 +128,6 @@ struct Layout {
 };
 py::tuple ToTuple(const kivmediatypes::AudioChannelLayout& inLayout);
 
-// Each enumeration is an enum.IntEnum built at import; these hold the classes (one strong
-// reference each, kept for the life of the process).
-template <typename E>
-struct EnumClass {
-    static inline PyObject* type = nullptr;
-    static inline PyObject* members = nullptr;  // dict: value → member
-};
-
-// Builds the IntEnum class of E from its members' C++ names, adds it and every member (under its
-// constant name) to the module.
-struct EnumMember {
-    const char* cppName;
-    long long value;
-};
-void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
-                   std::size_t inCount, PyObject*& outType, PyObject*& outMembers);
-// The same for a table of members, the class's references kept by Holder (EnumClass<E>, or a type
-// with the same two static members).
-template <typename Holder, std::size_t N>
-void DefineIntEnum(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember (&inMembers)[N]) {
-    DefineIntEnum(ioModule, inName, inDoc, inMembers, N, Holder::type, Holder::members);
-}
-
-// Every member is also reachable in its class under its short name, the C++ name after its family
-// prefix, a leading number moved to the end (or, alone, after the family's last word):
-// kTimeDisplay_2997DropTimecode is TimeDisplay.DROP_TIMECODE_2997 beside
-// TimeDisplay.TIME_DISPLAY_2997_DROP_TIMECODE, kFieldType_Any is FieldType.ANY,
-// kPixelFormatSampling_4444 is PixelFormatSampling.SAMPLING_4444.
-std::string MemberShortName(std::string_view inCppName);
-// DefineIntEnum as an enum.IntFlag (words of option bits), its members' values the bits.
-void DefineIntFlag(py::module_& ioModule, const char* inName, const char* inDoc, const EnumMember* inMembers,
-                   std::size_t inCount, PyObject*& outType);
-
 // A result that the bindings build as a Python object, named for help() and the signatures:
 // Returns<"TimecodeFormat | None">.
 template <std::size_t N>
@@ -173,39 +141,6 @@ template <ResultName Name>
 struct Returns {
     py::object value;
 };
-
-// A constant of the library under its C++ name, for the tables of constants the modules add.
-template <typename T>
-struct NamedConstant {
-    const char* name;
-    T value;
-};
-// One row of an EnumMember or NamedConstant table: KIVMT_PY_NAMED(kFrameRate_Film24).
-#define KIVMT_PY_NAMED(inName) {#inName, inName}
-
-// A collections.namedtuple class of this package with inFields, documented by inDoc, added to the
-// module under inName.
-py::object DefineNamedTuple(py::module_& ioModule, const char* inName, const py::tuple& inFields, const char* inDoc);
-
-// The rows of one of the library's lists as a tuple, each row made into its Python object by inMake.
-template <typename Row, typename F>
-py::tuple RowsTuple(std::span<const Row> inRows, F&& inMake) {
-    py::tuple all(inRows.size());
-    for (std::size_t i = 0; i < inRows.size(); ++i) all[i] = inMake(inRows[i]);
-    return all;
-}
-
-// The Python object of an enumeration value: its member, or a plain int for a value outside the
-// enumeration (the library defines a result for those too).
-template <typename E>
-py::object EnumObject(E inValue) {
-    py::int_ value(static_cast<long long>(inValue));
-    if (EnumClass<E>::members != nullptr) {
-        PyObject* member = PyDict_GetItem(EnumClass<E>::members, value.ptr());
-        if (member != nullptr) return py::reinterpret_borrow<py::object>(member);
-    }
-    return value;
-}
 
 // Reads an enumeration argument: an int within the underlying type's range; a member of another
 // enumeration is refused, so that passing a label where a mode is asked for is a TypeError.
@@ -222,55 +157,6 @@ bool LoadEnum(py::handle inObject, E& outValue) {
     outValue = static_cast<E>(value);
     return true;
 }
-
-// The attributes every parse error carries: code, offset and length (in characters of the str) and the
-// text itself. A parser with more to say adds its own.
-template <typename Code>
-py::dict ParseErrorAttributes(const kivmediatypes::ParseOutcome<Code>& inOutcome, const SourceText& inText) {
-    const auto [offset, length] = CharacterSpan(inText.text, inOutcome.mOffset, inOutcome.mLength);
-    py::dict attributes;
-    attributes["code"] = EnumObject(inOutcome.mError);
-    attributes["offset"] = offset;
-    attributes["length"] = length;
-    attributes["text"] = inText.text;
-    return attributes;
-}
-
-// TickTime is a native type of this module rather than a pybind11 class: it is made and read in
-// nearly every call, and a plain object holding one int64 costs a fraction of a pybind11 instance
-// to create. Its methods are pybind11 functions all the same (see ValueType).
-struct TickTimeObject {
-    PyObject_HEAD
-    std::int64_t ticks;
-};
-inline PyTypeObject* gTickTimeType = nullptr;
-// A new reference to a TickTime object.
-PyObject* NewTickTime(kivmediatypes::TickTime inTime);
-
-// The .def() interface of py::class_ over a type that pybind11 did not create: each function is a
-// pybind11 method of the type, overloads chained as py::class_ chains them.
-class ValueType {
-public:
-    explicit ValueType(py::handle inType) : mType(inType) {}
-
-    template <typename F, typename... Extra>
-    ValueType& def(const char* inName, F&& inFunction, const Extra&... inExtra) {
-        py::cpp_function function(std::forward<F>(inFunction), py::name(inName), py::is_method(mType),
-                                  py::sibling(py::getattr(mType, inName, py::none())), inExtra...);
-        mType.attr(inName) = function;
-        return *this;
-    }
-
-    template <typename F>
-    ValueType& def_property_readonly(const char* inName, F&& inGetter, const char* inDoc) {
-        static py::handle property = py::object(py::module_::import("builtins").attr("property")).release();
-        mType.attr(inName) = property(py::cpp_function(std::forward<F>(inGetter)), py::none(), py::none(), inDoc);
-        return *this;
-    }
-
-private:
-    py::handle mType;
-};
 
 }  // namespace kivmt_py
 
@@ -450,43 +336,6 @@ T CastItem(py::handle inItem, const char* inExpected) {
         throw py::type_error(std::string("expected ") + inExpected + ", not " + Py_TYPE(inItem.ptr())->tp_name);
     }
     return py::detail::cast_op<T>(std::move(caster));
-}
-
-// A const member function as a callable that takes its object by reference. Bound directly, a member
-// function takes its object as a pointer, and a pointer argument accepts None as a null pointer
-// (TickTime.get_ticks(None) would crash); a reference argument refuses None with TypeError.
-template <typename C, typename R, typename... A>
-auto Method(R (C::*inMethod)(A...) const) {
-    return [inMethod](const C& inSelf, A... inArguments) -> R { return (inSelf.*inMethod)(inArguments...); };
-}
-template <typename C, typename R, typename... A>
-auto Method(R (C::*inMethod)(A...) const noexcept) {
-    return [inMethod](const C& inSelf, A... inArguments) -> R { return (inSelf.*inMethod)(inArguments...); };
-}
-
-// Makes every function of the module a function object that help() shows as one (a pybind11 function
-// is a method of a capsule), calling through at no cost.
-void PresentFunctions(py::module_& ioModule);
-
-// Binding entry points, one per family.
-void BindTime(py::module_& ioModule);
-void BindTimeRange(py::module_& ioModule);
-void BindTimecode(py::module_& ioModule);
-void BindTimecodeBits(py::module_& ioModule);
-void BindVideo(py::module_& ioModule);
-void BindAudio(py::module_& ioModule);
-void BindAudioLayoutText(py::module_& ioModule);
-void BindDescriptions(py::module_& ioModule);
-
-// Defines a module function under the Python name of its C++ name.
-template <typename F, typename... Extra>
-void Def(py::module_& ioModule, const char* inCppName, F&& inFunction, const Extra&... inExtra) {
-    ioModule.def(FunctionName(inCppName).c_str(), std::forward<F>(inFunction), inExtra...);
-}
-
-// Adds a constant under the Python name of its C++ name.
-inline void Constant(py::module_& ioModule, const char* inCppName, py::object inValue) {
-    ioModule.attr(ConstantName(inCppName).c_str()) = std::move(inValue);
 }
 
 }  // namespace kivmt_py

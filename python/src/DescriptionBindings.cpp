@@ -1,5 +1,7 @@
 // Descriptions: the localized texts of every family's values, and a localizer written in Python.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 #include <kivcore/Localizer.h>
 

@@ -1,5 +1,8 @@
 // Time: TickTime, FrameRate, rational time and legacy time scales, pulldown.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
+#include "TickTimeType.h"
 
 #include <kivcore/Error.h>
 

@@ -1,5 +1,7 @@
 // Time ranges: TimeRange, the relations, frames of a range, frame conversion and TimeTransform.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 #include <string>
 

@@ -1,6 +1,8 @@
 // Timecode: display modes, HMSF with drop-frame counting, timecode text, timecode formats, durations,
 // the strict parser and the names users type for modes and formats.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 #include <cstdio>
 #include <iterator>

@@ -2,6 +2,8 @@
 // buffers the caller owns (anything with the buffer protocol: bytes, bytearray, array.array,
 // memoryview, NumPy arrays, read and written in place) and the time of day of a PTP clock.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,8 @@
 // Video: pixel aspect ratios, pixel formats and their properties, selection and buffer geometry.
 #include "Casters.h"
+#include "Entry.h"
+#include "Enums.h"
+#include "Names.h"
 
 #include <climits>
 #include <cstdio>
