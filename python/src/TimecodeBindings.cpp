@@ -207,9 +207,8 @@ void BindTimecodeFormat(py::module_& m) {
         "without one, and for drop_frame at a rate that has no drop-frame.");
 }
 
-}  // namespace
-
-void BindTimecode(py::module_& m) {
+// The display modes, timecode formats and what each mode is.
+void BindModesAndFormats(py::module_& m) {
     DefineIntEnum<EnumClass<TimeDisplay>>(m, "TimeDisplay",
         "How a time is shown: timecode at a fixed rate, frames, feet+frames, samples.", kTimeDisplays);
     BindTimecodeFormat(m);
@@ -229,8 +228,10 @@ void BindTimecode(py::module_& m) {
         "False for feet+frames and TIME_DISPLAY_FROM_FRAME_RATE; frames_are_hmsf for frames; else True.");
     Def(m, "IsTimeDisplayFormatAudio", &IsTimeDisplayFormatAudio, py::arg("mode"),
         "True for audio samples and milliseconds.");
+}
 
-    // The fields of a time, by name and as a tuple.
+// The fields of a time, by name and as a tuple.
+void BindFields(py::module_& m) {
     py::object hmsf = DefineNamedTuple(m, "HMSF", py::make_tuple("hours", "minutes", "seconds", "frames", "negative"),
                                        "The fields of a time: hours, minutes, seconds, frames and its sign.");
     Def(m, "TimeToHMSF",
@@ -264,7 +265,10 @@ void BindTimecode(py::module_& m) {
         [](const py::sequence& inFields, const TimecodeFormat& inFormat) { return HMSFToTime(ToHMSF(inFields), inFormat); },
         py::arg("fields"), py::arg("format"),
         "Joins an HMSF into a time of a format; frames carry by the labels per second.");
+}
 
+// The text of a time in a mode, both ways, and the flags that shape it.
+void BindModeText(py::module_& m) {
     DefineIntFlag(m, "TimecodeFlags",
                   "The flags of the timecode text functions (TimecodeFlags in C++): TIMECODE_FLAG_NO_HOURS, "
                   "_TRIM_LEADING_ZEROS, _SHOW_SIGN, _ONE_FRAME_OFFSET, combined with |. Other bits are refused.",
@@ -294,8 +298,10 @@ void BindTimecode(py::module_& m) {
         },
         py::arg("text"), py::arg("rate"), py::arg("mode"), py::arg("flags") = kNoFlags,
         "Reads timecode text back as seconds (a Fraction); malformed text gives the seconds of TIME_INVALID.");
+}
 
-    // Formats, frames and durations.
+// The text of a time in a format, the labels of frame numbers and signed durations.
+void BindFormatFrameAndDurationText(py::module_& m) {
     Def(m, "TimeToTimecode",
         [](TickTime inTime, const TimecodeFormat& inFormat, Flags inFlags) {
             return TimeToTimecode(inTime, inFormat, inFlags.value);
@@ -330,8 +336,10 @@ void BindTimecode(py::module_& m) {
     Def(m, "DurationToTimecode",
         [](TickTime inDuration, const TimecodeFormat& inFormat) { return DurationToTimecode(inDuration, inFormat); },
         py::arg("duration"), py::arg("format"), "A signed duration in a format, without the 24-hour wrap.");
+}
 
-    // The strict parser.
+// The strict parser: its error codes, its exception, its options and what it reads.
+void BindStrictParser(py::module_& m) {
     DefineIntEnum<EnumClass<TimecodeError>>(m, "TimecodeErrorCode",
         "Why parse_timecode refused a text: the code of a TimecodeError (TimecodeError in C++; the "
         "enumeration has another name here, so that the exception can be TimecodeError).",
@@ -375,8 +383,10 @@ void BindTimecode(py::module_& m) {
         },
         py::arg("text"), py::arg("format"), py::arg("options") = kNoOptions,
         "Reads text exactly as the format writes it, or raises TimecodeError.");
+}
 
-    // The names users type.
+// The names users type for modes and formats.
+void BindNames(py::module_& m) {
     py::object modeName = DefineNamedTuple(m, "TimeDisplayName", py::make_tuple("name", "mode"),
                                            "A name users type for a display mode.");
     py::object formatName = DefineNamedTuple(m, "TimecodeFormatName", py::make_tuple("name", "format"),
@@ -410,6 +420,17 @@ void BindTimecode(py::module_& m) {
             return Returns<"TimecodeFormat | None">{OrNone(FindTimecodeFormatByName(inName.value, format), format)};
         },
         py::arg("name"), "The format of a name, ASCII case ignored (\"11988drop\"); None for an unknown name.");
+}
+
+}  // namespace
+
+void BindTimecode(py::module_& m) {
+    BindModesAndFormats(m);
+    BindFields(m);
+    BindModeText(m);
+    BindFormatFrameAndDurationText(m);
+    BindStrictParser(m);
+    BindNames(m);
 }
 
 }  // namespace kivmt_py
