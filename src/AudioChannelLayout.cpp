@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -56,8 +59,9 @@ AudioChannelLayout MakeLayout(const std::array<AudioChannelDescription, N>& inCh
 }
 
 #define KIVMT_COUNT_CHANNEL_LAYOUT_ROW(inName, inLabels) +1
-static_assert(0 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_COUNT_CHANNEL_LAYOUT_ROW) == 88);
+constexpr std::size_t kCatalogueSize = 0 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_COUNT_CHANNEL_LAYOUT_ROW);
 #undef KIVMT_COUNT_CHANNEL_LAYOUT_ROW
+static_assert(kCatalogueSize == 88);
 
 }  // namespace
 
@@ -73,6 +77,17 @@ static_assert(0 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_COUNT_CHANNEL_LAYOUT_
     }
 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_DEFINE_CHANNEL_LAYOUT_FACTORY)
 #undef KIVMT_DEFINE_CHANNEL_LAYOUT_FACTORY
+
+namespace {
+
+#define KIVMT_CHANNEL_LAYOUT_NAME_ROW(inName, inLabels) {#inName, inLabels, &inName},
+constexpr AudioChannelLayoutName kLayoutNames[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_CHANNEL_LAYOUT_NAME_ROW)};
+#undef KIVMT_CHANNEL_LAYOUT_NAME_ROW
+static_assert(std::size(kLayoutNames) == kCatalogueSize);
+
+}  // namespace
+
+std::span<const AudioChannelLayoutName> AudioChannelLayoutNames() noexcept { return kLayoutNames; }
 
 AudioChannelLayout CreateMultichannelLayout(std::int32_t inCount) {
     return AudioChannelLayout(inCount < 0 ? 0u : static_cast<std::size_t>(inCount));

@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -182,6 +183,32 @@ TEST(AudioChannelLayout, EveryLabelNamedFactoryReturnsTheLabelsOfItsName) {
         EXPECT_EQ(Text(f.create()), Text(expected));
     }
     EXPECT_EQ(labelNamed, 58);
+}
+
+TEST(AudioChannelLayout, NamesListTheCatalogueInOrderWithItsLabelsAndFactories) {
+    // The exported list is the catalogue row for row: each factory's name, the labels it returns as
+    // space-separated abbreviations, and the factory itself.
+    struct Row {
+        const char* name;
+        const char* labels;
+        AudioChannelLayout (*create)();
+    };
+#define KIVMT_TEST_ROW(inName, inLabels) {#inName, inLabels, &inName},
+    const Row rows[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_TEST_ROW)};
+#undef KIVMT_TEST_ROW
+    const std::span<const AudioChannelLayoutName> names = AudioChannelLayoutNames();
+    ASSERT_EQ(names.size(), std::size(rows));
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(names[i].mName, rows[i].name);
+        EXPECT_EQ(names[i].mLabels, rows[i].labels);
+        EXPECT_EQ(Text(names[i].mCreate()), Text(rows[i].create()));
+        EXPECT_EQ(Text(names[i].mCreate()), Text(Layout(names[i].mLabels)));
+        EXPECT_TRUE(seen.insert(names[i].mName).second);
+    }
+    EXPECT_EQ(names.front().mName, "CreateMonoChannelLayout");
+    EXPECT_EQ(names[1].mLabels, "L R");
 }
 
 TEST(AudioChannelLayout, NamedLayouts) {

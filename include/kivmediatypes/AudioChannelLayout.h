@@ -138,12 +138,33 @@ KIVMT_API std::uint64_t GetChannelCount(const AudioChannelConfiguration& inConfi
 // CreateStereoChannelLayout() (L R), CreateMonoChannelLayout() (one discrete channel, not a
 // centre), CreateBroadcast51ChannelLayout() and its alias Create51ChannelLayout() (L R C LFE Ls Rs),
 // the SMPTE digital-cinema layouts (always 16 channels, the unused ones discrete) and the
-// Create_<labels>_ChannelLayout family, whose names list their labels. The full list with every
-// layout's labels is detail/AudioChannelLayoutCatalogue.h.
+// Create_<labels>_ChannelLayout family, whose names list their labels. AudioChannelLayoutNames()
+// lists every factory with its layout's labels.
 
 #define KIVMT_DECLARE_CHANNEL_LAYOUT_FACTORY(inName, inLabels) KIVMT_API AudioChannelLayout inName();
 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_DECLARE_CHANNEL_LAYOUT_FACTORY)
 #undef KIVMT_DECLARE_CHANNEL_LAYOUT_FACTORY
+
+// A layout of the catalogue: the name of its factory ("CreateStereoChannelLayout"), its labels as
+// abbreviations, channel 0 first, separated by spaces ("L R"; "*" is a discrete channel; the
+// 16-channel digital-cinema rows pad their labels into columns, "L   R   C   LFE …"), and the factory
+// itself.
+struct AudioChannelLayoutName {
+    std::string_view mName;
+    std::string_view mLabels;
+    AudioChannelLayout (*mCreate)();
+};
+
+// Every parameterless factory of the catalogue, in catalogue order (CreateMonoChannelLayout,
+// CreateStereoChannelLayout, …), 88 rows. Constant data of the library. Names are unique; mCreate()
+// returns the layout that mLabels spells, and two rows may spell the same layout (the alias
+// Create51ChannelLayout). The generic factories CreateMultichannelLayout… take a count and are not
+// listed.
+//
+//   for (const AudioChannelLayoutName& row : AudioChannelLayoutNames()) {
+//       std::cout << row.mName << ": " << row.mLabels << "\n";   // CreateStereoChannelLayout: L R
+//   }
+KIVMT_API std::span<const AudioChannelLayoutName> AudioChannelLayoutNames() noexcept;
 
 // inCount discrete channels; a negative count gives an empty layout.
 KIVMT_API AudioChannelLayout CreateMultichannelLayout(std::int32_t inCount);

@@ -4,6 +4,8 @@
 #include "Entry.h"
 #include "Enums.h"
 
+#include <string>
+
 namespace kivmt_py {
 
 using namespace kivmediatypes;
@@ -104,10 +106,10 @@ void BindLabelsAndLayouts(py::module_& m) {
         },
         py::arg("configuration"), "The number of channels of all streams (layouts) together.");
 
-#define KIVMT_PY_FACTORY(inName, inLabels) \
-    Def(m, #inName, [] { return Layout{inName()}; }, "The layout " inLabels " (\"*\" is a discrete channel).");
-    KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_PY_FACTORY)
-#undef KIVMT_PY_FACTORY
+    for (const AudioChannelLayoutName& row : AudioChannelLayoutNames()) {
+        const std::string doc = "The layout " + std::string(row.mLabels) + " (\"*\" is a discrete channel).";
+        Def(m, std::string(row.mName).c_str(), [create = row.mCreate] { return Layout{create()}; }, doc.c_str());
+    }
     Def(m, "CreateMultichannelLayout", [](Int<std::int32_t> n) { return Layout{CreateMultichannelLayout(n)}; },
         py::arg("count"), "count discrete channels; a negative count gives an empty layout.");
     Def(m, "CreateMultichannelLayoutWithDefaultLabels",

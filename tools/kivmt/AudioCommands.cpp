@@ -118,9 +118,9 @@ int RunLayouts(const Args& inArgs) {
     if (inArgs.Flag("json")) {
         std::cout << "[";
         bool first = true;
-        for (const CatalogueEntry& entry : LayoutCatalogue()) {
-            const AudioChannelLayout layout = entry.create();
-            std::cout << (first ? "\n" : ",\n") << "  {\"name\": " << JsonString(entry.name)
+        for (const AudioChannelLayoutName& entry : AudioChannelLayoutNames()) {
+            const AudioChannelLayout layout = entry.mCreate();
+            std::cout << (first ? "\n" : ",\n") << "  {\"name\": " << JsonString(entry.mName)
                       << ", \"channels\": " << layout.size() << ", \"labels\": " << JsonLabels(layout)
                       << ", \"description\": " << JsonDescription(layout) << "}";
             first = false;
@@ -129,14 +129,14 @@ int RunLayouts(const Args& inArgs) {
         return 0;
     }
     std::size_t width = 0, labelsWidth = 0;
-    for (const CatalogueEntry& entry : LayoutCatalogue()) {
-        width = std::max(width, std::string_view(entry.name).size());
-        labelsWidth = std::max(labelsWidth, Join(entry.create(), ",").size());
+    for (const AudioChannelLayoutName& entry : AudioChannelLayoutNames()) {
+        width = std::max(width, entry.mName.size());
+        labelsWidth = std::max(labelsWidth, Join(entry.mCreate(), ",").size());
     }
-    for (const CatalogueEntry& entry : LayoutCatalogue()) {
-        const AudioChannelLayout layout = entry.create();
+    for (const AudioChannelLayoutName& entry : AudioChannelLayoutNames()) {
+        const AudioChannelLayout layout = entry.mCreate();
         std::string count = std::to_string(layout.size());
-        std::cout << Padded(entry.name, width + 2) << std::string(2 - std::min<std::size_t>(2, count.size()), ' ') << count
+        std::cout << Padded(std::string(entry.mName), width + 2) << std::string(2 - std::min<std::size_t>(2, count.size()), ' ') << count
                   << "  " << Padded(Join(layout, ","), labelsWidth + 2) << AudioChannelLayoutDescriptionUTF8(layout)
                   << '\n';
     }

@@ -12,10 +12,7 @@ namespace {
 using kivmediatypes::AudioChannelLabel;
 using kivmediatypes::AudioChannelLayout;
 using kivmediatypes::AudioChannelLabelName;
-
-#define KIVMT_CATALOGUE_ENTRY(inName, inLabels) {#inName, &kivmediatypes::inName},
-const CatalogueEntry kCatalogue[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_CATALOGUE_ENTRY)};
-#undef KIVMT_CATALOGUE_ENTRY
+using kivmediatypes::AudioChannelLayoutName;
 
 // The factory name without "Create", the "ChannelLayout" (or "Layout", "Channel") ending and
 // underscores at either end: "Stereo", "Broadcast51", "7_1Itu", "SMPTEDigitalCinema6", "L_R_C".
@@ -32,13 +29,13 @@ std::string ShortName(std::string_view inName) {
     return std::string(name);
 }
 
-const CatalogueEntry* FindFactory(std::string_view inText) {
-    for (const CatalogueEntry& entry : kCatalogue) {
-        if (inText == entry.name) return &entry;
+const AudioChannelLayoutName* FindFactory(std::string_view inText) {
+    for (const AudioChannelLayoutName& entry : kivmediatypes::AudioChannelLayoutNames()) {
+        if (inText == entry.mName) return &entry;
     }
     const std::string lower = Lower(inText);
-    for (const CatalogueEntry& entry : kCatalogue) {
-        if (lower == Lower(ShortName(entry.name))) return &entry;
+    for (const AudioChannelLayoutName& entry : kivmediatypes::AudioChannelLayoutNames()) {
+        if (lower == Lower(ShortName(entry.mName))) return &entry;
     }
     return nullptr;
 }
@@ -61,8 +58,6 @@ std::string CaseHint(std::string_view inWord) {
 }
 
 }  // namespace
-
-std::span<const CatalogueEntry> LayoutCatalogue() { return kCatalogue; }
 
 std::string Abbreviation(AudioChannelLabel inLabel) {
     for (const AudioChannelLabelName& name : kivmediatypes::AudioChannelLabelNames()) {
@@ -108,9 +103,9 @@ AudioChannelLayout ParseLayout(std::string_view inText, std::string& outName) {
         pos = comma + 1;
     }
     if (words.size() == 1) {
-        if (const CatalogueEntry* entry = FindFactory(inText)) {
-            outName = entry->name;
-            return entry->create();
+        if (const AudioChannelLayoutName* entry = FindFactory(inText)) {
+            outName = std::string(entry->mName);
+            return entry->mCreate();
         }
     }
     AudioChannelLayout layout;

@@ -6,7 +6,6 @@
 
 #include <kivmediatypes/AudioChannelLayout.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +26,5 @@ std::string Join(const kivmediatypes::AudioChannelLayout& inLayout, std::string_
 // spaces.
 std::vector<std::string> LabelAbbreviations();
 std::string ValidAbbreviations();
-
-// The parameterless layout factories of the catalogue, in catalogue order.
-struct CatalogueEntry {
-    const char* name;
-    kivmediatypes::AudioChannelLayout (*create)();
-};
-std::span<const CatalogueEntry> LayoutCatalogue();
 
 }  // namespace kivmt
