@@ -71,9 +71,9 @@ void DescribeFormat(const Args& inArgs, std::string_view inValue, Record& ioReco
     if (const auto properties = inArgs.Option("properties")) {
         format = PixelFormat{ParseFourCC(inValue), PixelFormatProperties(ParseWord(*properties, "a property word"))};
     } else {
-        format = ParseFormat(inValue);
+        format = ParsePixelFormat(inValue);
     }
-    ioRecord.Text("format", FormatName(format))
+    ioRecord.Text("format", WritePixelFormat(format))
         .Text("fourcc", FourCCText(format.mFourCC))
         .Text("value", Hex(format.mFourCC, 8))
         .Text("properties", Hex(format.mProperties.GetWord(), 5))

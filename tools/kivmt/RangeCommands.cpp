@@ -186,7 +186,7 @@ int RunCalc(const Args& inArgs) {
             std::int64_t factor = 0;
             for (const char c : factorToken.text) factor = factor * 10 + (c - '0');
             if (op.text == "*") {
-                if (__builtin_mul_overflow(product, factor, &product)) Beyond(expression, factorToken);
+                if (!detail::CheckedMul(product, factor, product)) Beyond(expression, factorToken);
             } else {
                 if (factor == 0) Refuse("Division by zero", expression, factorToken.offset, factorToken.text.size());
                 // Rounded down (a frame of a rate of `factor` ticks a frame holds `factor` 1-tick frames).

@@ -138,7 +138,7 @@ int RunTimecode(const Args& inArgs) {
     } else {
         const std::int64_t frames = ParseInt64(*inArgs.Option("frames"), "a frame count");
         std::int64_t product = 0;
-        if (__builtin_mul_overflow(frames, rate.GetTicksPerFrame(), &product)) {
+        if (!detail::CheckedMul(frames, rate.GetTicksPerFrame(), product)) {
             throw UsageError("--frames " + std::to_string(frames) + " is beyond the tick range at this rate");
         }
         time = TickTime(product);

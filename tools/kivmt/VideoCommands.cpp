@@ -63,7 +63,7 @@ int RunFormats(const Args& inArgs) {
     for (const PixelFormat* f = kivmediatypes::AllPixelFormatsBegin(); f != kivmediatypes::AllPixelFormatsEnd(); ++f) {
         Record record;
         record.Number("index", std::int64_t{index++})
-            .Text("name", FormatName(*f))
+            .Text("name", WritePixelFormat(*f))
             .Text("description", kivmediatypes::PixelFormatDescriptionUTF8(*f))
             .Text("fourcc", FourCCText(f->mFourCC))
             .Text("value", Hex(f->mFourCC, 8))
@@ -87,7 +87,7 @@ int RunFormats(const Args& inArgs) {
         {"#", "name", "description", "fourcc", "value", "properties", "row-bytes@" + std::to_string(width), "decoded"}};
     int number = 1;
     for (const PixelFormat* f = kivmediatypes::AllPixelFormatsBegin(); f != kivmediatypes::AllPixelFormatsEnd(); ++f) {
-        rows.push_back({std::to_string(number++), FormatName(*f), kivmediatypes::PixelFormatDescriptionUTF8(*f),
+        rows.push_back({std::to_string(number++), WritePixelFormat(*f), kivmediatypes::PixelFormatDescriptionUTF8(*f),
                         FourCCText(f->mFourCC), Hex(f->mFourCC, 8),
                         Hex(f->mProperties.GetWord(), 5),
                         std::to_string(kivmediatypes::UncompressedPixelFormatRowBytes(*f, width)),
@@ -110,14 +110,14 @@ int RunFormats(const Args& inArgs) {
 
 int RunCost(const Args& inArgs) {
     inArgs.ExpectPositional(2, 2, "two formats, e.g. kivmt cost uyvy BGRA_4444_8u --quality low");
-    const PixelFormat from = ParseFormat(inArgs.Positional()[0]);
-    const PixelFormat to = ParseFormat(inArgs.Positional()[1]);
+    const PixelFormat from = ParsePixelFormat(inArgs.Positional()[0]);
+    const PixelFormat to = ParsePixelFormat(inArgs.Positional()[1]);
     const kivmediatypes::RenderQuality quality = QualityOption(inArgs);
     const int cost = kivmediatypes::PixelConversionCost(from.mProperties, to.mProperties, quality);
     Record record;
-    record.Text("from", FormatName(from))
+    record.Text("from", WritePixelFormat(from))
         .Text("from-description", kivmediatypes::PixelFormatDescriptionUTF8(from))
-        .Text("to", FormatName(to))
+        .Text("to", WritePixelFormat(to))
         .Text("to-description", kivmediatypes::PixelFormatDescriptionUTF8(to))
         .Number("quality", std::int64_t{quality})
         .Text("quality-description", kivmediatypes::RenderQualityDescriptionUTF8(quality))
@@ -132,15 +132,15 @@ int RunNearest(const Args& inArgs) {
     const auto sources = inArgs.Option("sources");
     const auto targets = inArgs.Option("targets");
     if (!sources || !targets) throw UsageError("expected --sources and --targets, e.g. --sources uyvy,bgra --targets vuya");
-    const kivmediatypes::PixelFormatVector sourceList = ParseFormatList(*sources);
-    const kivmediatypes::PixelFormatVector targetList = ParseFormatList(*targets);
+    const kivmediatypes::PixelFormatVector sourceList = ParsePixelFormatList(*sources);
+    const kivmediatypes::PixelFormatVector targetList = ParsePixelFormatList(*targets);
     const auto preferredText = inArgs.Option("preferred");
-    const PixelFormat preferred = preferredText ? ParseFormat(*preferredText) : kivmediatypes::kPixelFormat_Invalid;
+    const PixelFormat preferred = preferredText ? ParsePixelFormat(*preferredText) : kivmediatypes::kPixelFormat_Invalid;
     const kivmediatypes::RenderQuality quality = QualityOption(inArgs);
     const PixelFormat result = kivmediatypes::SelectNearestPixelFormat(sourceList, preferred, targetList, quality,
                                                                        inArgs.Flag("allow-preferred"));
     Record record;
-    record.Text("result", FormatName(result))
+    record.Text("result", WritePixelFormat(result))
         .Text("description", kivmediatypes::PixelFormatDescriptionUTF8(result))
         .Text("fourcc", FourCCText(result.mFourCC))
         .Text("value", Hex(result.mFourCC, 8))

@@ -36,7 +36,7 @@ std::string FourCCText(std::uint32_t inFourCC) {
     return text;
 }
 
-std::string FormatName(const PixelFormat& inFormat) {
+std::string WritePixelFormat(const PixelFormat& inFormat) {
     for (const KnownPixelFormatName& k : kivmediatypes::KnownPixelFormatNames()) {
         if (k.mFormat == inFormat) return std::string(k.mName);
     }
@@ -45,7 +45,7 @@ std::string FormatName(const PixelFormat& inFormat) {
     return FourCCText(inFormat.mFourCC);
 }
 
-PixelFormat ParseFormat(std::string_view inText) {
+PixelFormat ParsePixelFormat(std::string_view inText) {
     const std::string lower = Lower(inText);
     if (lower == "any") return kivmediatypes::kPixelFormat_Any;
     if (lower == "invalid" || inText == "badf") return kivmediatypes::kPixelFormat_Invalid;
@@ -89,14 +89,14 @@ PixelFormat ParseFormat(std::string_view inText) {
     throw UsageError("unknown pixel format '" + std::string(inText) + "'; expected " + kFormatHint);
 }
 
-kivmediatypes::PixelFormatVector ParseFormatList(std::string_view inText) {
+kivmediatypes::PixelFormatVector ParsePixelFormatList(std::string_view inText) {
     kivmediatypes::PixelFormatVector list;
     std::size_t start = 0;
     while (start < inText.size()) {
         const std::size_t comma = std::min(inText.find(',', start), inText.size());
         const std::string_view item = inText.substr(start, comma - start);
         if (item.empty()) throw UsageError("empty format name in the list '" + std::string(inText) + "'");
-        list.push_back(ParseFormat(item));
+        list.push_back(ParsePixelFormat(item));
         start = comma + 1;
     }
     return list;

@@ -18,11 +18,11 @@ namespace kivmt {
 // A pixel format: the constant's suffix (BGRA_4444_8u, any case, with or without kPixelFormat_),
 // the FourCC's text (exact case first, then any case where only one format matches), a 0x value,
 // any, invalid.
-kivmediatypes::PixelFormat ParseFormat(std::string_view inText);
+kivmediatypes::PixelFormat ParsePixelFormat(std::string_view inText);
 // A comma-separated list of formats; an empty text is an empty list.
-kivmediatypes::PixelFormatVector ParseFormatList(std::string_view inText);
+kivmediatypes::PixelFormatVector ParsePixelFormatList(std::string_view inText);
 // The name kivmt prints for a format: the constant's suffix, "Any", "Invalid", or the FourCC's text.
-std::string FormatName(const kivmediatypes::PixelFormat& inFormat);
+std::string WritePixelFormat(const kivmediatypes::PixelFormat& inFormat);
 // The four characters of a FourCC, first character in the least significant byte; '.' for bytes
 // that are not printable.
 std::string FourCCText(std::uint32_t inFourCC);

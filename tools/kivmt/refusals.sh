@@ -78,6 +78,7 @@ row 2 $'Multiply and divide by a whole number only\n1 * 1s\n    ^^\n' ""        
 row 2 $'Division by zero\n1 / 0\n    ^\n'                       ""                          calc --rate 25 --mode 25 '1 / 0'
 row 2 "The result is beyond 64 bits of frames here"              ""                          calc --rate 25 --mode 25 '999999999999999999 * 999'
 row 2 "This frame count is beyond 64 bits"                       ""                          calc --rate 25 --mode 25 '9999999999999999999'
+row 2 "--frames 9223372036854775807 is beyond the tick range at this rate" ""                  timecode --rate 25 --frames 9223372036854775807
 row 2 "Not a number of seconds"                                  ""                          calc --rate 25 --mode 25 '0.0000000000001s'
 row 2 "mode frames (109) is not one"                             ""                          calc --rate 25 --mode frames 1
 row 2 $'cannot appear in the timecode\n01:\\x1b[2J00:13:24 + 1\n   ^^^^\n' ""              calc --rate 24 --mode 24 $'01:\e[2J00:13:24 + 1'
