@@ -1,8 +1,8 @@
 // The strict timecode parser: the text a user typed, read exactly as the mode writes it, or refused
 // with the reason and the place. One reader serves UTF-16 and UTF-8 text in place; ParseTimecode
 // allocates nothing and throws nothing. ExamineTimecode runs the same checks and collects every
-// problem instead of stopping at the first. Accepted text reads as the lenient parser reads it, because the
-// fields are joined by the same functions.
+// problem instead of stopping at the first. Accepted text reads as the lenient parser reads it,
+// because the fields are joined by the same functions.
 #include <kivmediatypes/Timecode.h>
 
 #include <kivcore/Int128.h>

@@ -190,7 +190,8 @@ int RunOnce(const Verb& inVerb, const std::vector<std::string>& inOptions, std::
         report(inError, inUsage, first);
         // Every further fault of the same text, each on its lines.
         if (const auto* several = dynamic_cast<const PointedErrors*>(inUsage)) {
-            first.problems.push_back(first);
+            Refusal itself = first;
+            first.problems.push_back(std::move(itself));
             for (const PointedError& more : several->More()) report(more, &more, first.problems.emplace_back());
         }
         if (outRefusal) *outRefusal = std::move(first);
