@@ -191,6 +191,32 @@ void BM_ParseTimecodeUTF16(benchmark::State& state, const Setup* inSetup) {
 BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 2997Drop, &kDrop2997);
 BENCHMARK_CAPTURE(BM_ParseTimecodeUTF16, 25, &k25);
 
+// The general strict reader, which the usual text takes when an option widens what is read
+// (kTimecodeParse_EitherSeparator): every field read and checked one by one, then joined.
+void BM_ParseTimecodeUTF8General(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseTimecode(std::string_view(d.utf8Texts[i++ & kMask]), inSetup->rate, inSetup->mode,
+                                               kTimecodeParse_EitherSeparator));
+    }
+}
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF8General, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_ParseTimecodeUTF8General, 25, &k25);
+
+// The report of every problem on the same texts: accepted, it allocates nothing either.
+void BM_ExamineTimecodeUTF8(benchmark::State& state, const Setup* inSetup) {
+    const Data& d = DataFor(*inSetup);
+    std::size_t i = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ExamineTimecode(std::string_view(d.utf8Texts[i++ & kMask]), inSetup->rate, inSetup->mode));
+    }
+}
+BENCHMARK_CAPTURE(BM_ExamineTimecodeUTF8, 2997Drop, &kDrop2997);
+BENCHMARK_CAPTURE(BM_ExamineTimecodeUTF8, 25, &k25);
+
 // The floor of both parsers: a minimal hand-written reader of the usual text, HH:MM:SS:FF with any
 // separator, two digits a field, at the setup's labels per second and dropped labels known at compile
 // time. It checks the digits and nothing else, so the library's parsers are timed as ratios to it.

@@ -7,7 +7,10 @@
 //   - what the duration writer writes for any time, the strict reader of the same mode reads back to
 //     the time's frame, or refuses only beyond the range it can name (feet+frames: exactly the frame
 //     counts beyond 32 bits);
-//   - UTF-8 text and results are those of UTF-16, code unit for code unit after conversion.
+//   - UTF-8 text and results are those of UTF-16, code unit for code unit after conversion;
+//   - the report of every problem (ExamineTimecode) begins with exactly ParseTimecode's error, or
+//     accepts with its time and frame; each problem lies inside the text, and a report of more than
+//     one problem holds only problems of the fields.
 #include "FuzzInput.h"
 #include "TimeValues.h"
 
@@ -91,6 +94,30 @@ void CheckStrict(std::u16string_view inText, TimecodeParseOptions inOptions, Len
     }
 }
 
+// The report agrees with ParseTimecode for the same text and options (inExamine and inParse read one
+// code unit type).
+template <typename Text, typename Parse, typename Examine>
+void CheckReport(const Text& inText, std::size_t inSize, TimecodeParseOptions inOptions, Parse inParse, Examine inExamine) {
+    const TimecodeParseResult parsed = inParse(inText, inOptions);
+    const TimecodeParseReport report = inExamine(inText, inOptions);
+    KIVMT_FUZZ_CHECK(static_cast<bool>(report) == static_cast<bool>(parsed));
+    KIVMT_FUZZ_CHECK(report.mTime == parsed.mTime && report.mFrame == parsed.mFrame);
+    if (parsed) return;
+    const TimecodeProblem& first = report.mProblems.front();
+    KIVMT_FUZZ_CHECK(first.mError == parsed.mError && first.mOffset == parsed.mOffset && first.mLength == parsed.mLength);
+    KIVMT_FUZZ_CHECK(first.mLimit == parsed.mLimit && first.mLabel == parsed.mLabel);
+    for (const TimecodeProblem& problem : report.mProblems) {
+        KIVMT_FUZZ_CHECK(problem.mOffset <= inSize && problem.mLength <= inSize - problem.mOffset);
+        KIVMT_FUZZ_CHECK(!TimecodeProblemMessage(problem).empty());
+        const bool field = problem.mError == kTimecodeError_Separator || problem.mError == kTimecodeError_HoursOutOfRange ||
+                           problem.mError == kTimecodeError_MinutesOutOfRange ||
+                           problem.mError == kTimecodeError_SecondsOutOfRange ||
+                           problem.mError == kTimecodeError_FramesOutOfRange || problem.mError == kTimecodeError_TimeOutOfRange ||
+                           problem.mError == kTimecodeError_DroppedLabel;
+        KIVMT_FUZZ_CHECK(report.mProblems.size() == 1 || field);
+    }
+}
+
 // The duration text of any time in a fixed-rate, frame-count or feet+frames mode reads back strictly
 // (kTimecodeParse_Duration) to the start of the time's frame. (Audio samples count seconds at the
 // rate's whole part; they are left to the checks above.)
@@ -154,6 +181,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
                                      : mode;
     const bool wholeRate = rate.GetTicksPerFrame() > 0 && kTicksPerSecond % rate.GetTicksPerFrame() == 0;
     CheckStrict(text, options, lenient, parse, write, resolved != kTimeDisplay_AudioSamples || wholeRate);
+    const std::string narrow = ToUTF8(text);
+    CheckReport(std::u16string_view(text), text.size(), options, parse, [&](std::u16string_view inText, TimecodeParseOptions inOptions) {
+        return ExamineTimecode(inText, rate, mode, inOptions);
+    });
+    CheckReport(std::string_view(narrow), narrow.size(), options,
+                [&](std::string_view inText, TimecodeParseOptions inOptions) { return ParseTimecode(inText, rate, mode, inOptions); },
+                [&](std::string_view inText, TimecodeParseOptions inOptions) { return ExamineTimecode(inText, rate, mode, inOptions); });
     WrittenTextReadsBack(time, rate, mode);
 
     // ---- A timecode format: a named one, or any.
@@ -173,6 +207,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* inData, std::size_t in
         return toStd(TimeToTimecode(inTime, format, (inOptions & kTimecodeParse_Sign) != 0 ? kTimecodeFlag_ShowSign : 0));
     };
     CheckStrict(text, options, lenientF, parseF, writeF, true);
+    CheckReport(std::u16string_view(text), text.size(), options, parseF, [&](std::u16string_view inText, TimecodeParseOptions inOptions) {
+        return ExamineTimecode(inText, format, inOptions);
+    });
+    CheckReport(std::string_view(narrow), narrow.size(), options,
+                [&](std::string_view inText, TimecodeParseOptions inOptions) { return ParseTimecode(inText, format, inOptions); },
+                [&](std::string_view inText, TimecodeParseOptions inOptions) { return ExamineTimecode(inText, format, inOptions); });
 
     // ---- UTF-8 faces: the UTF-16 results, converted.
     const std::string utf8 = ToUTF8(text);

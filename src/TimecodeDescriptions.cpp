@@ -7,6 +7,7 @@
 #include "DescriptionText.h"
 #include "EnumNames.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +90,22 @@ UTF16String TimecodeErrorMessage(const TimecodeParseResult& inResult) {
 
 std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) {
     return detail::ToUTF8(TimecodeErrorMessage(inResult));
+}
+
+UTF16String TimecodeProblemMessage(const TimecodeProblem& inProblem) {
+    TimecodeParseResult result;
+    result.mError = inProblem.mError;
+    result.mOffset = inProblem.mOffset;
+    result.mLength = inProblem.mLength;
+    result.mLimit = inProblem.mLimit;
+    const std::size_t length = std::min(inProblem.mLabel.size(), sizeof result.mLabel - 1);
+    inProblem.mLabel.copy(result.mLabel, length);
+    result.mLabel[length] = '\0';
+    return TimecodeErrorMessage(result);
+}
+
+std::string TimecodeProblemMessageUTF8(const TimecodeProblem& inProblem) {
+    return detail::ToUTF8(TimecodeProblemMessage(inProblem));
 }
 
 std::string_view TimecodeErrorName(TimecodeError inError) noexcept { return detail::NameOfCode(kErrorNames, inError); }

@@ -1,7 +1,8 @@
 // The strict timecode parser: the text a user typed, read exactly as the mode writes it, or refused
-// with the reason and the place. One reader serves UTF-16 and UTF-8 text in place; nothing is
-// allocated and nothing throws. Accepted text reads as the lenient parser reads it, because the
-// fields are joined by the same functions.
+// with the reason and the place. One reader serves UTF-16 and UTF-8 text in place; ParseTimecode
+// allocates nothing and throws nothing. ExamineTimecode runs the same checks and collects every
+// problem instead of stopping at the first. Accepted text reads as the lenient parser reads it,
+// because the fields are joined by the same functions.
 #include <kivmediatypes/Timecode.h>
 
 #include <kivcore/Int128.h>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kivmediatypes {
 namespace {
@@ -244,10 +246,41 @@ bool ReadFields(const CharT* text, std::size_t inBegin, std::size_t inEnd, const
     return true;
 }
 
-// Checks the fields read against the shape and joins them.
-template <typename CharT>
+// Where CheckAndJoin sends each problem it finds. Add returns true when the reading ends at that
+// problem, which CheckAndJoin then returns; a sink that returns false collects the problems and the
+// checks go on with the next one.
+//
+// ParseTimecode's: the first problem ends the reading; nothing is kept or allocated.
+struct FirstProblem {
+    static constexpr bool Add(const TimecodeParseResult&) noexcept { return true; }
+    static constexpr bool Found() noexcept { return false; }
+};
+
+// ExamineTimecode's: every problem, in the order found.
+struct EveryProblem {
+    std::vector<TimecodeProblem> mProblems;
+
+    bool Add(const TimecodeParseResult& inProblem) {
+        TimecodeProblem& problem = mProblems.emplace_back();
+        problem.mError = inProblem.mError;
+        problem.mOffset = inProblem.mOffset;
+        problem.mLength = inProblem.mLength;
+        problem.mLimit = inProblem.mLimit;
+        problem.mLabel = inProblem.mLabel;
+        return false;
+    }
+    bool Found() const noexcept { return !mProblems.empty(); }
+};
+
+template <typename Sink>
+inline constexpr bool kSinkNoexcept = noexcept(std::declval<Sink&>().Add(std::declval<const TimecodeParseResult&>()));
+
+// Checks the fields read against the shape and joins them: the accepted result, or the problem that
+// ended the reading. Every check reports to ioSink; when the sink collects (and found something), the
+// result is no accepted time and the caller reads the sink instead.
+template <typename Sink, typename CharT>
 TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const TimecodeShape& inShape, const Grammar& inGrammar,
-                                 TimecodeParseOptions inOptions) noexcept {
+                                 TimecodeParseOptions inOptions, Sink& ioSink) noexcept(kSinkNoexcept<Sink>) {
     const Field* fields = inRead.mFields;
     const auto fieldError = [](TimecodeError inError, const Field& inField, std::uint64_t inLimit) {
         return Error(inError, inField.mBegin, inField.mEnd - inField.mBegin, inLimit);
@@ -258,17 +291,23 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     const auto finish = [&](std::int64_t inTicks, std::int64_t inFrame = -1) {
         return Accepted(inTicks, inFrame, inRead.mNegative, inShape, inGrammar);
     };
+    // What a collecting sink gets back once its problems are in: no time.
+    const auto refused = [] { return Error(kTimecodeError_None, 0, 0); };
 
     if (inShape.mKind == ShapeKind::kFrames) {
         std::int64_t ticks = 0;
         if (!detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue), inGrammar.mRate.GetTicksPerFrame(), ticks)) {
-            return outOfRange(fields[0], fields[0]);
+            const TimecodeParseResult problem = outOfRange(fields[0], fields[0]);
+            if (ioSink.Add(problem)) return problem;
+            return refused();
         }
         return finish(ticks);
     }
     if (inShape.mKind == ShapeKind::kFeet) {
         if (fields[1].mValue >= inGrammar.mFrameLimit) {
-            return fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit);
+            const TimecodeParseResult problem = fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit);
+            if (ioSink.Add(problem)) return problem;
+            return refused();
         }
         // The lenient reading counts in 32 bits.
         const std::uint64_t perFoot = inGrammar.mFrameLimit;
@@ -276,7 +315,9 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
         if (fields[0].mValue > (static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) - fields[1].mValue) / perFoot ||
             !detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue * perFoot + fields[1].mValue),
                                 inGrammar.mRate.GetTicksPerFrame(), ticks)) {
-            return outOfRange(fields[0], fields[1]);
+            const TimecodeParseResult problem = outOfRange(fields[0], fields[1]);
+            if (ioSink.Add(problem)) return problem;
+            return refused();
         }
         return finish(ticks);
     }
@@ -287,36 +328,60 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     const bool colonInDrop = (inOptions & kTimecodeParse_ColonInDropFrame) != 0;
     for (std::size_t s = 0; s < 3; ++s) {
         if (!SeparatorBelongs(inShape, s, inRead.mSeparators[s], either, colonInDrop)) {
-            return Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+            const TimecodeParseResult problem = Error(kTimecodeError_Separator, inRead.mSeparatorAt[s], 1);
+            if (ioSink.Add(problem)) return problem;
         }
     }
     if ((inOptions & kTimecodeParse_AnyHours) == 0 && fields[0].mValue >= 24) {
-        return fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
+        const TimecodeParseResult problem = fieldError(kTimecodeError_HoursOutOfRange, fields[0], 24);
+        if (ioSink.Add(problem)) return problem;
     }
-    if (fields[1].mValue >= 60) return fieldError(kTimecodeError_MinutesOutOfRange, fields[1], 60);
-    if (fields[2].mValue >= 60) return fieldError(kTimecodeError_SecondsOutOfRange, fields[2], 60);
+    // The time and the label are checked only for minutes, seconds and frames in range.
+    bool inRange = true;
+    const auto bound = [&inRange](TimecodeError inError, const Field& inField, std::uint64_t inLimit) {
+        inRange = false;
+        return Error(inError, inField.mBegin, inField.mEnd - inField.mBegin, inLimit);
+    };
+    if (fields[1].mValue >= 60) {
+        const TimecodeParseResult problem = bound(kTimecodeError_MinutesOutOfRange, fields[1], 60);
+        if (ioSink.Add(problem)) return problem;
+    }
+    if (fields[2].mValue >= 60) {
+        const TimecodeParseResult problem = bound(kTimecodeError_SecondsOutOfRange, fields[2], 60);
+        if (ioSink.Add(problem)) return problem;
+    }
     if (fields[3].mValue >= inGrammar.mFrameLimit) {
-        return fieldError(kTimecodeError_FramesOutOfRange, fields[3], inGrammar.mFrameLimit);
+        const TimecodeParseResult problem = bound(kTimecodeError_FramesOutOfRange, fields[3], inGrammar.mFrameLimit);
+        if (ioSink.Add(problem)) return problem;
     }
+    if (!inRange) return refused();
     HMSFFields hmsf;
     hmsf.mHours = fields[0].mValue;
     hmsf.mMinutes = fields[1].mValue;
     hmsf.mSeconds = fields[2].mValue;
     hmsf.mFrames = fields[3].mValue;
     std::int64_t ticks = 0, frame = -1;
-    if (!JoinStrict(inShape, hmsf, inGrammar.mRate, ticks, frame)) return outOfRange(fields[0], fields[3]);
+    if (!JoinStrict(inShape, hmsf, inGrammar.mRate, ticks, frame)) {
+        const TimecodeParseResult problem = outOfRange(fields[0], fields[3]);
+        if (ioSink.Add(problem)) return problem;
+        return refused();
+    }
     const std::uint64_t dropped = inShape.mCounts.mDropped;
     if (dropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < dropped) {
         hmsf.mNegative = inRead.mNegative;
-        return DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, hmsf, inShape.mFormat);
+        const TimecodeParseResult problem = DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, hmsf, inShape.mFormat);
+        if (ioSink.Add(problem)) return problem;
+        return refused();
     }
+    if (ioSink.Found()) return refused();
     return finish(ticks, frame);
 }
 
-// The strict reading of a text in a shape at the caller's rate.
-template <typename CharT>
+// The strict reading of a text in a shape at the caller's rate, the problems of its fields reported to
+// ioSink (CheckAndJoin); a text that cannot be read into fields gives its one problem as the result.
+template <typename CharT, typename Sink>
 TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
-                                 TimecodeParseOptions inOptions) noexcept {
+                                 TimecodeParseOptions inOptions, Sink& ioSink) noexcept(kSinkNoexcept<Sink>) {
     const std::size_t size = inText != nullptr ? inSize : 0;
     // The usual text of a fixed-rate mode, every rule known at compile time.
     if (inShape.mSplit != nullptr && inText != nullptr) {
@@ -337,19 +402,40 @@ TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const 
     TextFields<CharT> read;
     TimecodeParseResult error;
     if (!ReadFields(text, begin, end, inShape, grammar, inOptions, read, error)) return error;
-    return CheckAndJoin(read, inShape, grammar, inOptions);
+    return CheckAndJoin(read, inShape, grammar, inOptions, ioSink);
 }
 
 template <typename CharT>
 TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
-    return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions);
+    FirstProblem sink;
+    return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions, sink);
 }
 
 template <typename CharT>
 TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
                                 TimecodeParseOptions inOptions) noexcept {
-    return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
+    FirstProblem sink;
+    return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions, sink);
+}
+
+// The report of a text in a shape: ParseInShape with every problem collected.
+template <typename CharT>
+TimecodeParseReport ExamineInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                   TimecodeParseOptions inOptions) {
+    EveryProblem sink;
+    const TimecodeParseResult result = ParseInShape(inText, inSize, inShape, inRate, inOptions, sink);
+    TimecodeParseReport report;
+    if (sink.Found()) {
+        report.mProblems = std::move(sink.mProblems);
+    } else if (!result) {
+        sink.Add(result);  // a text that could not be read into fields
+        report.mProblems = std::move(sink.mProblems);
+    } else {
+        report.mTime = result.mTime;
+        report.mFrame = result.mFrame;
+    }
+    return report;
 }
 
 template <typename CharT>
@@ -390,6 +476,34 @@ TimecodeParseResult ParseTimecode(const char16_t* inText, const TimecodeFormat& 
 TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFormat& inFormat,
                                   TimecodeParseOptions inOptions) noexcept {
     return ParseFormat(inText, Length(inText), inFormat, inOptions);
+}
+
+TimecodeParseReport ExamineTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                    TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inMode, inRate), inRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                    TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inMode, inRate), inRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+                                    TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inMode, inRate), inRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode, TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inMode, inRate), inRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(std::string_view inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
+}
+TimecodeParseReport ExamineTimecode(const char* inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }
 
 }  // namespace kivmediatypes

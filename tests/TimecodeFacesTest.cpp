@@ -417,6 +417,170 @@ TEST(TimecodeParse, TheLabelOfASkippedFrameIsNeverCut) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Reports: every problem of a text.
+
+namespace {
+
+// One text read in a mode, or in a format when one is given.
+struct Examined {
+    const char* text;
+    FrameRate rate;
+    TimeDisplay mode;
+    TimecodeParseOptions options;
+    const TimecodeFormat* format = nullptr;
+};
+
+struct Problem {
+    TimecodeError error;
+    std::size_t offset, length;
+    std::uint64_t limit = 0;
+    const char* label = "";
+};
+
+template <typename Text>
+TimecodeParseResult ParseExamined(const Examined& inCase, const Text& inText) {
+    return inCase.format != nullptr ? ParseTimecode(inText, *inCase.format, inCase.options)
+                                    : ParseTimecode(inText, inCase.rate, inCase.mode, inCase.options);
+}
+template <typename Text>
+TimecodeParseReport Examine(const Examined& inCase, const Text& inText) {
+    return inCase.format != nullptr ? ExamineTimecode(inText, *inCase.format, inCase.options)
+                                    : ExamineTimecode(inText, inCase.rate, inCase.mode, inCase.options);
+}
+
+// The report agrees with ParseTimecode: accepted with its time and frame, or refused with its error
+// as the first problem, field for field.
+template <typename Text>
+void ExpectReportAgrees(const Examined& inCase, const Text& inText) {
+    const TimecodeParseResult parsed = ParseExamined(inCase, inText);
+    const TimecodeParseReport report = Examine(inCase, inText);
+    EXPECT_EQ(static_cast<bool>(report), static_cast<bool>(parsed));
+    EXPECT_EQ(report.mTime, parsed.mTime);
+    EXPECT_EQ(report.mFrame, parsed.mFrame);
+    if (parsed) return;
+    ASSERT_FALSE(report.mProblems.empty());
+    const TimecodeProblem& first = report.mProblems.front();
+    EXPECT_EQ(first.mError, parsed.mError);
+    EXPECT_EQ(first.mOffset, parsed.mOffset);
+    EXPECT_EQ(first.mLength, parsed.mLength);
+    EXPECT_EQ(first.mLimit, parsed.mLimit);
+    EXPECT_EQ(first.mLabel, parsed.mLabel);
+    EXPECT_EQ(TimecodeProblemMessageUTF8(first), TimecodeErrorMessageUTF8(parsed));
+    EXPECT_EQ(TimecodeProblemMessage(first), TimecodeErrorMessage(parsed));
+}
+
+}  // namespace
+
+TEST(TimecodeReport, TheFirstProblemIsWhatParseTimecodeReturns) {
+    const TimecodeFormat slow{FrameRate(1), 2, 1};
+    std::vector<Examined> cases;
+    for (const Refusal& r : kRefusals) cases.push_back({r.text, r.rate, r.mode, r.options});
+    const Examined more[] = {
+        {"01:00:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0},
+        {"01:05:00:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0},
+        {"01:05:00:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kTimecodeParse_ColonInDropFrame},
+        {"25;61:61;30", kFrameRate_Film24, kTimeDisplay_24Timecode, 0},
+        {"25:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0},
+        {"-25:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kTimecodeParse_Duration},
+        {"99999999999999999:00:00:00", kFrameRate_Film24, kTimeDisplay_24Timecode, 0},
+        {"00:00:01:00", kFrameRate_VideoPAL, kTimeDisplay_25Timecode, kTimecodeParse_EitherSeparator},
+        {"1000000000000000:01:00;00", {}, {}, kTimecodeParse_AnyHours, &slow},
+        {"23:58:00:000", {}, {}, 0, &kTimecodeFormat_11988Drop},
+        {"00:00:00;120", {}, {}, 0, &kTimecodeFormat_11988Drop},
+        {"01:00:00:00", {}, {}, 0, &kTimecodeFormat_25},
+        {"1+16", kFrameRate_Film24, kTimeDisplay_16mmFeetFrames, 0},
+        {"01:00:00:00", kFrameRate_Zero, kTimeDisplay_AudioSamples, 0},
+        {nullptr, kFrameRate_Film24, kTimeDisplay_24Timecode, 0},
+    };
+    cases.insert(cases.end(), std::begin(more), std::end(more));
+    for (const Examined& c : cases) {
+        SCOPED_TRACE(c.text != nullptr ? c.text : "(null)");
+        if (c.text == nullptr) {
+            ExpectReportAgrees(c, static_cast<const char*>(nullptr));
+            ExpectReportAgrees(c, static_cast<const char16_t*>(nullptr));
+            continue;
+        }
+        ExpectReportAgrees(c, std::string_view(c.text));
+        ExpectReportAgrees(c, c.text);
+        const kivcore::UTF16String wide = UTF16(c.text);
+        ExpectReportAgrees(c, std::u16string_view(wide.data(), wide.size()));
+        ExpectReportAgrees(c, wide.c_str());
+    }
+}
+
+// Every field is checked once the text is read into fields; a text that cannot be read has one problem.
+TEST(TimecodeReport, EveryProblemOfTheFields) {
+    struct Case {
+        Examined in;
+        std::vector<Problem> problems;
+    };
+    constexpr TimecodeParseOptions kColon = kTimecodeParse_ColonInDropFrame;
+    const std::string dropped = "This drop-frame label does not exist: the frame is ";
+    const Case cases[] = {
+        // The separator before the frames, and the label skipped at minute 5.
+        {{"01:05:00:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0},
+         {{kTimecodeError_Separator, 8, 1}, {kTimecodeError_DroppedLabel, 9, 2, 0, "01;05;00;02"}}},
+        {{"01:05:00:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, kColon},
+         {{kTimecodeError_DroppedLabel, 9, 2, 0, "01;05;00;02"}}},
+        // Every separator and every field out of range; the time is not checked then.
+        {{"25;61:61;30", kFrameRate_Film24, kTimeDisplay_24Timecode, 0},
+         {{kTimecodeError_Separator, 2, 1},
+          {kTimecodeError_Separator, 8, 1},
+          {kTimecodeError_HoursOutOfRange, 0, 2, 24},
+          {kTimecodeError_MinutesOutOfRange, 3, 2, 60},
+          {kTimecodeError_SecondsOutOfRange, 6, 2, 60},
+          {kTimecodeError_FramesOutOfRange, 9, 2, 24}}},
+        // Hours beyond the day, and still a skipped label; or beyond the tick range as well.
+        {{"25:01:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0},
+         {{kTimecodeError_HoursOutOfRange, 0, 2, 24}, {kTimecodeError_DroppedLabel, 9, 2, 0, "25;01;00;02"}}},
+        {{"99999999999999999:00:00:00", kFrameRate_Film24, kTimeDisplay_24Timecode, 0},
+         {{kTimecodeError_HoursOutOfRange, 0, 17, 24}, {kTimecodeError_TimeOutOfRange, 0, 26}}},
+        {{"00:10:60;00", {}, {}, 0, &kTimecodeFormat_11988Drop},
+         {{kTimecodeError_SecondsOutOfRange, 6, 2, 60}}},
+        {{"00;01;00:001", {}, {}, 0, &kTimecodeFormat_11988Drop},
+         {{kTimecodeError_Separator, 8, 1}, {kTimecodeError_DroppedLabel, 9, 3, 0, "00;01;00;008"}}},
+        // Feet+frames and frame counts have one field check each.
+        {{"999999999+16", kFrameRate_Film24, kTimeDisplay_35mmFeetFrames, 0}, {{kTimecodeError_FramesOutOfRange, 10, 2, 16}}},
+        // Reading errors end the report.
+        {{"01:05:0x:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0}, {{kTimecodeError_Character, 7, 1}}},
+        {{"01:65:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0}, {{kTimecodeError_TooFewFields, 8, 0}}},
+        {{"-01:65:00:00", kFrameRate_Film24, kTimeDisplay_24Timecode, 0}, {{kTimecodeError_Sign, 0, 1}}},
+        {{"", kFrameRate_Film24, kTimeDisplay_24Timecode, 0}, {{kTimecodeError_Empty, 0, 0}}},
+        // Accepted.
+        {{"01:00:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.text);
+        const TimecodeParseReport report = Examine(c.in, std::string_view(c.in.text));
+        ASSERT_EQ(report.mProblems.size(), c.problems.size());
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            const TimecodeProblem& got = report.mProblems[i];
+            const Problem& want = c.problems[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got.mError, want.error);
+            EXPECT_EQ(got.mOffset, want.offset);
+            EXPECT_EQ(got.mLength, want.length);
+            EXPECT_EQ(got.mLimit, want.limit);
+            EXPECT_EQ(got.mLabel, want.label);
+            if (want.error == kTimecodeError_DroppedLabel) {
+                EXPECT_EQ(TimecodeProblemMessageUTF8(got), dropped + want.label);
+            }
+            EXPECT_FALSE(TimecodeProblemMessage(got).empty());
+        }
+        // The same problems in UTF-16, at the same places for ASCII text.
+        const kivcore::UTF16String wide = UTF16(c.in.text);
+        const TimecodeParseReport wideReport = Examine(c.in, std::u16string_view(wide.data(), wide.size()));
+        ASSERT_EQ(wideReport.mProblems.size(), c.problems.size());
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            EXPECT_EQ(wideReport.mProblems[i].mError, c.problems[i].error);
+            EXPECT_EQ(wideReport.mProblems[i].mOffset, c.problems[i].offset);
+        }
+    }
+    EXPECT_EQ(ExamineTimecode("01:00:00;00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode).mFrame, 107892);
+    EXPECT_EQ(TimecodeProblemMessage(TimecodeProblem{}), kivcore::UTF16String());
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Timecode formats.
 
 TEST(TimecodeFormat, TheFixedModesAreFormats) {

@@ -55,6 +55,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivmediatypes {
 
@@ -438,6 +439,63 @@ KIVMT_API std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResu
 // The name of an error code, as the enumerator is spelt ("kTimecodeError_DroppedLabel"), for logs and
 // tests; an empty view for values outside the enumeration. Constant data of the library.
 KIVMT_API std::string_view TimecodeErrorName(TimecodeError inError) noexcept;
+
+// Every problem of a text, not only the first: what a form or a list checker shows so that the user
+// fixes all at once. "01:05:00:00" in 29.97 drop-frame has two, the separator before the frames (";"
+// expected) and the skipped label 00 of minute 5; ParseTimecode names the first only.
+//
+//   TimecodeParseReport report = ExamineTimecode("01:05:00:00", kFrameRate_VideoNTSC, kTimeDisplay_2997DropTimecode);
+//   // report.mProblems: kTimecodeError_Separator at 8, length 1;
+//   //                   kTimecodeError_DroppedLabel at 9, length 2, label "01;05;00;02"
+//
+// The problems come in the order ParseTimecode checks them, so the first is exactly what ParseTimecode
+// returns for the same arguments (code, offset, length, limit and label). Once the text is read into
+// its fields, every field check is made and reported: each separator, hours, minutes, seconds and
+// frames against their bounds (the frames of feet+frames too), then, where minutes, seconds and
+// frames are in range, whether the time lies within the tick range and, when it does, whether the
+// label is a skipped drop-frame label. A text that cannot be read into fields (no text, no rate, a
+// character or a sign that does not belong, too many or too few fields, a field beyond 64 bits) has
+// that one problem only.
+
+// One problem of a text: what ParseTimecode's result says of it, the label kept as a string.
+struct TimecodeProblem : ParseOutcome<TimecodeError> {
+    std::uint64_t mLimit = 0;  // for a field out of range: the bound it must stay below
+    std::string mLabel;        // for kTimecodeError_DroppedLabel: the label that follows the skipped ones
+};
+
+// What ExamineTimecode found: the time and its frame number when the text is accepted (no problems),
+// or every problem. Converts to true when the text is accepted.
+struct TimecodeParseReport {
+    TickTime mTime = kTime_Invalid;   // kTime_Invalid when refused
+    std::int64_t mFrame = 0;          // the frame of mTime at the caller's rate (or the format's); 0 when refused
+    std::vector<TimecodeProblem> mProblems;
+
+    explicit operator bool() const noexcept { return mProblems.empty(); }
+};
+
+// The strict reading of ParseTimecode, every problem reported. Accepted text gives ParseTimecode's time
+// and frame. Allocates the list of problems (std::bad_alloc passes through); nothing else throws.
+KIVMT_API TimecodeParseReport ExamineTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(std::u16string_view inText, const TimecodeFormat& inFormat,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(std::string_view inText, const TimecodeFormat& inFormat,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(const char16_t* inText, const TimecodeFormat& inFormat,
+                                              TimecodeParseOptions inOptions = 0);
+KIVMT_API TimecodeParseReport ExamineTimecode(const char* inText, const TimecodeFormat& inFormat,
+                                              TimecodeParseOptions inOptions = 0);
+
+// The reason of one problem as localized text, as TimecodeErrorMessage words it for a result with the
+// same code, limit and label; empty for kTimecodeError_None.
+KIVMT_API kivcore::UTF16String TimecodeProblemMessage(const TimecodeProblem& inProblem);
+KIVMT_API std::string TimecodeProblemMessageUTF8(const TimecodeProblem& inProblem);
 
 // ---------------------------------------------------------------------------------------------------
 // Names users type for modes and formats, owned here so that every tool reads the same words. Each list

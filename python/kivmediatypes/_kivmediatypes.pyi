@@ -50,6 +50,21 @@ class TimecodeFormatName(NamedTuple):
     name: str
     format: TimecodeFormat
 
+class TimecodeProblem(NamedTuple):
+    """One problem of a text that examine_timecode found: its TimecodeErrorCode, its place in characters of the str (offset, length), the bound a field out of range must stay below (else None), the label a skipped drop-frame label names (else None) and the localized reason, as TimecodeError carries them."""
+    code: TimecodeErrorCode
+    offset: int
+    length: int
+    limit: int | None
+    label: str | None
+    reason: str
+
+class TimecodeParseReport(NamedTuple):
+    """What examine_timecode found: the time and frame of accepted text (problems empty), or None and None with every problem of the text, the first the one parse_timecode raises."""
+    time: TickTime | None
+    frame: int | None
+    problems: tuple[TimecodeProblem, ...]
+
 class TimecodeWordResult(NamedTuple):
     """A word read from an LTC frame and whether its polarity bit gives an even number of zeros."""
     word: TimecodeWord
@@ -1264,6 +1279,10 @@ def find_time_display_by_name(name: str) -> TimeDisplay | None:
 def find_timecode_format_by_name(name: str) -> TimecodeFormat | None:
     """The format of a name, ASCII case ignored ("11988drop"); None for an unknown name."""
     ...
+@overload
+def examine_timecode(text: str, rate: FrameRate, mode: TimeDisplay | int, options: TimecodeParseOptions | int = 0) -> TimecodeParseReport: ...
+@overload
+def examine_timecode(text: str, format: TimecodeFormat, options: TimecodeParseOptions | int = 0) -> TimecodeParseReport: ...
 def timecode_bits_error_text(code: TimecodeBitsErrorCode | int) -> str:
     """The reason in English ("a drop-frame label that does not exist"); "" for TIMECODE_BITS_ERROR_NONE and values outside the enumeration."""
     ...

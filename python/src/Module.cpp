@@ -11,6 +11,11 @@ KIVCORE_END_VISIBLE_HEADERS
 
 #include <exception>
 
+namespace kivmt_py {
+// The report of every problem of a timecode text (after BindTimecode, whose option flags it takes).
+void BindTimecodeReport(py::module_& ioModule);
+}  // namespace kivmt_py
+
 PYBIND11_MODULE(_kivmediatypes, m) {
     namespace py = pybind11;
     using namespace kivmt_py;
@@ -29,6 +34,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     BindTime(m);
     BindTimeRange(m);
     BindTimecode(m);
+    BindTimecodeReport(m);
     BindTimecodeBits(m);
     BindVideo(m);
     BindAudio(m);

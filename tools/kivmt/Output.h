@@ -38,6 +38,18 @@ private:
     std::string mPointer;
 };
 
+// A refusal of several faults of one text: the first is the error itself, the others follow in More(),
+// each printed and placed the same way.
+class PointedErrors : public PointedError {
+public:
+    PointedErrors(const PointedError& inFirst, std::vector<PointedError> inMore)
+        : PointedError(inFirst), mMore(std::move(inMore)) {}
+    const std::vector<PointedError>& More() const { return mMore; }
+
+private:
+    std::vector<PointedError> mMore;
+};
+
 // The shortest decimal text that reads back as inValue (60.06, not 60.060000000000002); exponent
 // notation only below 1e-4 and from 1e17 on.
 std::string ShortestText(double inValue);

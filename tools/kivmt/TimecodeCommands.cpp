@@ -53,21 +53,30 @@ char ExpectedSeparator(const std::string& inText, std::size_t inOffset, const st
     return 0;
 }
 
-// The refusal of a strict parse: the reason, then the text with a "^" under the offending character
-// (under the whole field for a field out of range). A separator refused names the one the mode
-// writes there.
-[[noreturn]] void Refuse(const std::string& inText, const TimecodeParseResult& inResult, const std::string& inZero) {
-    const bool field = inResult.mError == kTimecodeError_FramesOutOfRange ||
-                       inResult.mError == kTimecodeError_SecondsOutOfRange ||
-                       inResult.mError == kTimecodeError_MinutesOutOfRange ||
-                       inResult.mError == kTimecodeError_HoursOutOfRange ||
-                       inResult.mError == kTimecodeError_NumberTooLarge || inResult.mError == kTimecodeError_TimeOutOfRange;
-    const std::size_t carets = field && inResult.mLength > 0 ? inResult.mLength : 1;
-    std::string reason = TimecodeErrorMessageUTF8(inResult);
-    if (inResult.mError == kTimecodeError_Separator) {
-        if (const char expected = ExpectedSeparator(inText, inResult.mOffset, inZero)) reason += ": expected '" + std::string(1, expected) + "'";
+// The refusal of one problem of a strict parse: the reason, then the text with a "^" under the
+// offending character (under the whole field for a field out of range). A separator refused names
+// the one the mode writes there.
+PointedError Refusal(const std::string& inText, const TimecodeProblem& inProblem, const std::string& inZero) {
+    const bool field = inProblem.mError == kTimecodeError_FramesOutOfRange ||
+                       inProblem.mError == kTimecodeError_SecondsOutOfRange ||
+                       inProblem.mError == kTimecodeError_MinutesOutOfRange ||
+                       inProblem.mError == kTimecodeError_HoursOutOfRange ||
+                       inProblem.mError == kTimecodeError_NumberTooLarge || inProblem.mError == kTimecodeError_TimeOutOfRange;
+    const std::size_t carets = field && inProblem.mLength > 0 ? inProblem.mLength : 1;
+    std::string reason = TimecodeProblemMessageUTF8(inProblem);
+    if (inProblem.mError == kTimecodeError_Separator) {
+        if (const char expected = ExpectedSeparator(inText, inProblem.mOffset, inZero)) reason += ": expected '" + std::string(1, expected) + "'";
     }
-    throw PointedError(reason, inText, inResult.mOffset, inResult.mLength, carets);
+    return PointedError(reason, inText, inProblem.mOffset, inProblem.mLength, carets);
+}
+
+// The refusal of a strict parse: every problem of the text, the first as the error.
+[[noreturn]] void Refuse(const std::string& inText, const TimecodeParseReport& inReport, const std::string& inZero) {
+    const PointedError first = Refusal(inText, inReport.mProblems.front(), inZero);
+    if (inReport.mProblems.size() == 1) throw first;
+    std::vector<PointedError> more;
+    for (std::size_t i = 1; i < inReport.mProblems.size(); ++i) more.push_back(Refusal(inText, inReport.mProblems[i], inZero));
+    throw PointedErrors(first, std::move(more));
 }
 
 // With no --mode, timecode text at a rate that has drop-frame is read as people type it: ':' before
@@ -94,10 +103,12 @@ int RunTimecode(const Args& inArgs) {
     const bool hasFixedRate = mode.isFormat || GetTimecodeFormatForTimeDisplay(mode.display, fixed);
     if (mode.isFormat) fixed = mode.format;
     const FrameRate rate = hasFixedRate && !rateOption ? fixed.mRate : ParseRate(rateOption.value_or("29.97"));
-    if (!modeOption && !inArgs.Positional().empty()) mode.display = ModeOfTypedText(inArgs.Positional()[0], rate);
+    // Text written with colons in drop-frame says nothing of its mode: the rate's mode reads it.
+    const bool colonInDrop = inArgs.Flag("colon-in-drop-frame");
+    if (!modeOption && !colonInDrop && !inArgs.Positional().empty()) mode.display = ModeOfTypedText(inArgs.Positional()[0], rate);
     const std::uint32_t flags = ParseFlags(inArgs);
     const bool duration = inArgs.Flag("duration");
-    const bool strict = inArgs.Flag("strict") || duration;
+    const bool strict = inArgs.Flag("strict") || duration || colonInDrop;
 
     const bool hasText = !inArgs.Positional().empty();
     const int sources = hasText + inArgs.Option("ticks").has_value() + inArgs.Option("seconds").has_value() +
@@ -112,9 +123,10 @@ int RunTimecode(const Args& inArgs) {
     if (hasText) {
         const std::string& text = inArgs.Positional()[0];
         if (strict) {
-            const TimecodeParseOptions options = duration ? kTimecodeParse_Duration : 0;
-            const TimecodeParseResult parsed = mode.isFormat ? ParseTimecode(text, mode.format, options)
-                                                             : ParseTimecode(text, rate, mode.display, options);
+            const TimecodeParseOptions options = (duration ? kTimecodeParse_Duration : 0) |
+                                                 (colonInDrop ? kTimecodeParse_ColonInDropFrame : 0);
+            const TimecodeParseReport parsed = mode.isFormat ? ExamineTimecode(text, mode.format, options)
+                                                             : ExamineTimecode(text, rate, mode.display, options);
             if (!parsed) {
                 Refuse(text, parsed, mode.isFormat ? TimeToTimecodeUTF8(kTime_Zero, mode.format, 0)
                                                    : TimeToTimecodeUTF8(kTime_Zero, rate, mode.display, 0));
@@ -188,7 +200,8 @@ std::string ModeList() {
 const char* TimecodeUsage() {
     static const std::string usage =
         "usage: kivmt timecode [<text>] [--rate R] [--mode M] [--ticks N | --seconds S | --frames N]\n"
-        "                      [--strict] [--duration] [--no-hours] [--trim] [--sign] [--offset] [--flags F] [--json]\n"
+        "                      [--strict] [--duration] [--colon-in-drop-frame] [--no-hours] [--trim]\n"
+        "                      [--sign] [--offset] [--flags F] [--json]\n"
         "  Parses <text>, or formats the time given by --ticks, --seconds (decimal, exact: seconds that are\n"
         "  no whole number of ticks are refused) or --frames, and prints the timecode, the mode and rate\n"
         "  with their descriptions, ticks, seconds, the exact ratio of seconds, the frame and the HMSF\n"
@@ -199,8 +212,12 @@ const char* TimecodeUsage() {
              11) +
         Wrap("  --mode   ", ModeList() + "; the high-frame-rate timecode formats " + Joined(FormatOnlyNames(), ", "), 11) +
         "  --strict    read <text> exactly as the mode writes it: a refused text prints the reason and the\n"
-        "              text with a ^ under the fault on standard error, and exits with status 2\n"
+        "              text with a ^ under the fault on standard error, for every fault of the text (each\n"
+        "              separator and field, a skipped drop-frame label), and exits with status 2\n"
         "  --duration  a signed duration, hours not wrapped at 24 (-25:00:00:01); reads strictly\n"
+        "  --colon-in-drop-frame   admit ':' before the frames of drop-frame text (00:01:00:02, as\n"
+        "              Avid lists write it; non-drop-frame text still refuses ';'); reads strictly, and\n"
+        "              without --mode the rate's own mode reads the text (drop-frame at 29.97)\n"
         "  --no-hours, --trim, --sign, --offset   the timecode flags (or --flags 0-15: 1, 2, 4, 8)\n"
         "examples:\n"
         "  kivmt timecode --rate 29.97 --mode drop '01:00:00;00'\n"
@@ -212,6 +229,8 @@ const char* TimecodeUsage() {
         "  kivmt timecode --strict --mode drop '00:01:00;00'\n"
         "  kivmt timecode --strict --mode drop 00:01:00:02\n"
         "  kivmt timecode --strict --rate 24 --mode 24 01:00:13:24\n"
+        "  kivmt timecode --strict --mode drop 01:05:00:00\n"
+        "  kivmt timecode --colon-in-drop-frame 00:01:00:02\n"
         "  kivmt timecode --duration --rate 25 --mode 25 --frames -2250001\n"
         "  kivmt timecode --mode 11988drop --frames 7200\n";
     return usage.c_str();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kivmt {
 namespace {
@@ -51,7 +52,7 @@ const Verb kVerbs[] = {
      {"json"}, RunPar},
     {"timecode", "timecode text in any display mode: format ticks, seconds or frames, or parse text",
      TimecodeUsage(),
-     {"json", "no-hours", "trim", "sign", "offset", "strict", "duration"}, RunTimecode},
+     {"json", "no-hours", "trim", "sign", "offset", "strict", "duration", "colon-in-drop-frame"}, RunTimecode},
     {"calc", "a timecode calculator: timecodes, frames and seconds added, subtracted, scaled",
      CalcUsage(),
      {"json"}, RunCalc},
@@ -123,7 +124,9 @@ void PrintHelp(std::ostream& out) {
            "              one result a line (tab-separated fields, or JSON with --json); a refused line\n"
            "              gives an empty line, or with --json {\"error\": {\"reason\": ..., \"offset\": ...,\n"
            "              \"length\": ...}} (the refused bytes of the line, null when the refusal is not\n"
-           "              about a place in it), and its reason on standard error\n"
+           "              about a place in it), and its reason on standard error; the error of a line\n"
+           "              with several faults also lists each: \"problems\": [{\"reason\": ..., \"offset\":\n"
+           "              ..., \"length\": ...}, ...], the first of them the error itself\n"
            "  An option given twice counts with its last value.\n"
            "exit status: 0 on success, 2 on a bad argument or malformed input (kivmt remap: 1 when\n"
            "             no mapping exists)\n";
@@ -136,19 +139,32 @@ namespace kivmt {
 namespace {
 
 // A refusal as batch mode reports it with --json: the printable reason and, when the refusal says
-// which bytes of the line it refused, their place.
+// which bytes of the line it refused, their place; a refusal of several faults of the line lists each
+// (the first is the refusal itself).
 struct Refusal {
     std::string reason;
     std::optional<std::pair<std::size_t, std::size_t>> place;
+    std::vector<Refusal> problems;
 };
 
-std::string RefusalJson(const Refusal& inRefusal) {
+std::string RefusalMembers(const Refusal& inRefusal) {
     const auto number = [&](bool inOffset) {
         if (!inRefusal.place) return std::string("null");
         return std::to_string(inOffset ? inRefusal.place->first : inRefusal.place->second);
     };
-    return "{\"error\": {\"reason\": " + JsonString(inRefusal.reason) + ", \"offset\": " + number(true) +
-           ", \"length\": " + number(false) + "}}\n";
+    return "\"reason\": " + JsonString(inRefusal.reason) + ", \"offset\": " + number(true) + ", \"length\": " + number(false);
+}
+
+std::string RefusalJson(const Refusal& inRefusal) {
+    std::string json = "{\"error\": {" + RefusalMembers(inRefusal);
+    if (!inRefusal.problems.empty()) {
+        json += ", \"problems\": [";
+        for (std::size_t i = 0; i < inRefusal.problems.size(); ++i) {
+            json += (i != 0 ? ", {" : "{") + RefusalMembers(inRefusal.problems[i]) + "}";
+        }
+        json += "]";
+    }
+    return json + "}}\n";
 }
 
 // Runs inVerb once; a bad argument or malformed value prints one line on stderr and gives 2. The
@@ -158,17 +174,27 @@ std::string RefusalJson(const Refusal& inRefusal) {
 int RunOnce(const Verb& inVerb, const std::vector<std::string>& inOptions, std::vector<std::string> inArgs, bool inBatch,
             std::size_t inLiteral = static_cast<std::size_t>(-1), Refusal* outRefusal = nullptr) {
     const std::string literal = inLiteral < inArgs.size() ? inArgs[inLiteral] : std::string();
-    const auto refused = [&](const std::exception& inError, const UsageError* inUsage) {
-        std::cout.flush();
+    // One fault: its line (and pointer) on stderr, and what batch mode reports of it.
+    const auto report = [&](const std::exception& inError, const UsageError* inUsage, Refusal& outReport) {
         const std::string reason = PrintableMessage(inError.what());
         const auto* pointed = dynamic_cast<const PointedError*>(inUsage);
         std::cerr << "kivmt " << inVerb.name << ": " << reason << '\n' << (pointed ? pointed->Pointer() : "");
-        if (outRefusal) {
-            outRefusal->reason = reason;
-            if (inUsage && inUsage->Placed() && inUsage->Subject() == literal) {
-                outRefusal->place.emplace(inUsage->Offset(), inUsage->Length());
-            }
+        outReport.reason = reason;
+        if (inUsage && inUsage->Placed() && inUsage->Subject() == literal) {
+            outReport.place.emplace(inUsage->Offset(), inUsage->Length());
         }
+    };
+    const auto refused = [&](const std::exception& inError, const UsageError* inUsage) {
+        std::cout.flush();
+        Refusal first;
+        report(inError, inUsage, first);
+        // Every further fault of the same text, each on its lines.
+        if (const auto* several = dynamic_cast<const PointedErrors*>(inUsage)) {
+            Refusal itself = first;
+            first.problems.push_back(std::move(itself));
+            for (const PointedError& more : several->More()) report(more, &more, first.problems.emplace_back());
+        }
+        if (outRefusal) *outRefusal = std::move(first);
         return 2;
     };
     try {

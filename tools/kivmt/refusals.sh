@@ -203,6 +203,24 @@ row 2 "This separator does not belong to the timecode: expected ';'" ""  timecod
 row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --strict '00;01;00:02'
 row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --strict --rate 25 '00:00;01:02'
 row 2 "This separator does not belong to the timecode: expected '+'" ""  timecode --strict --rate 24 --mode 35mm 1:01
+# A strict refusal names every fault of the text, each with its pointer; --json lists them all.
+row 2 $'expected \';\'\n01:05:00:00\n        ^\nkivmt timecode: This drop-frame label does not exist: the frame is 01;05;00;02\n01:05:00:00\n         ^\n' \
+                                                                    ""  timecode --strict --mode drop 01:05:00:00
+row 2 $'The hours must be below 24\n25;61:61;30\n^^\nkivmt timecode: The minutes must be below 60\n25;61:61;30\n   ^^\n' \
+                                                                    ""  timecode --strict --rate 24 --mode 24 '25;61:61;30'
+row 2 $'The frames must be below 24\n25;61:61;30\n         ^^\n'     ""  timecode --strict --rate 24 --mode 24 '25;61:61;30'
+stdout_row 2 '{"error": {"reason": "This separator does not belong to the timecode: expected '"';'"'", "offset": 8, "length": 1, "problems": [{"reason": "This separator does not belong to the timecode: expected '"';'"'", "offset": 8, "length": 1}, {"reason": "This drop-frame label does not exist: the frame is 01;05;00;02", "offset": 9, "length": 2}]}}
+{"error": {"reason": "The hours must be below 24", "offset": 0, "length": 2}}' \
+    "printf '01:05:00:00\\n24:00:00;00\\n'"  timecode --strict --mode drop - --json
+# --colon-in-drop-frame admits ':' before the frames of drop-frame text only, and reads strictly; without
+# --mode the rate's mode reads the text.
+row 0 "timecode          00;01;00;02"$'\n'"mode              2997drop (102)"  ""  timecode --colon-in-drop-frame 00:01:00:02
+row 0 "frame             1800"                                      ""  timecode --colon-in-drop-frame --mode drop 00:01:00:02
+row 0 "frame             3600"                                      ""  timecode --colon-in-drop-frame --rate 59.94 00:01:00:04
+row 0 "frame             7200"                                      ""  timecode --colon-in-drop-frame --mode 11988drop 00:01:00:08
+row 2 "This drop-frame label does not exist: the frame is 00;01;00;02" ""  timecode --colon-in-drop-frame 00:01:00:01
+row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --colon-in-drop-frame --mode ndf '00:00:01;00'
+row 2 "This separator does not belong to the timecode: expected ':'" ""  timecode --colon-in-drop-frame --rate 25 '00:00:01;00'
 # describe mode reads mode words as timecode --mode does: 100 is the 100 fps format in both.
 row 0 "description  119.88 fps Drop-Frame Timecode"                 ""  describe mode 11988drop
 row 0 "description  100 fps Timecode"                               ""  describe mode 100
