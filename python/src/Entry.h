@@ -19,6 +19,7 @@ namespace py = pybind11;
 void BindTime(py::module_& ioModule);
 void BindTimeRange(py::module_& ioModule);
 void BindTimecode(py::module_& ioModule);
+void BindTimecodeReport(py::module_& ioModule);
 void BindTimecodeBits(py::module_& ioModule);
 void BindVideo(py::module_& ioModule);
 void BindAudio(py::module_& ioModule);

@@ -11,11 +11,6 @@ KIVCORE_END_VISIBLE_HEADERS
 
 #include <exception>
 
-namespace kivmt_py {
-// The report of every problem of a timecode text (after BindTimecode, whose option flags it takes).
-void BindTimecodeReport(py::module_& ioModule);
-}  // namespace kivmt_py
-
 PYBIND11_MODULE(_kivmediatypes, m) {
     namespace py = pybind11;
     using namespace kivmt_py;
@@ -34,7 +29,7 @@ PYBIND11_MODULE(_kivmediatypes, m) {
     BindTime(m);
     BindTimeRange(m);
     BindTimecode(m);
-    BindTimecodeReport(m);
+    BindTimecodeReport(m);  // after BindTimecode, whose option flags it takes
     BindTimecodeBits(m);
     BindVideo(m);
     BindAudio(m);
