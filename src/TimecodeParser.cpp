@@ -78,7 +78,7 @@ TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMS
     TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
     inFields.mFrames = inFormat.mDroppedLabels;
     char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FrameWidthInFormat(inFormat));
     const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
     std::memcpy(result.mLabel, buffer, length);
     result.mLabel[length] = '\0';
@@ -347,49 +347,28 @@ TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate
 }
 
 template <typename CharT>
-TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
-                                TimecodeParseOptions inOptions) noexcept {
+TimecodeParseResult ParseInFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
     return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
-}
-
-template <typename CharT>
-std::size_t Length(const CharT* inText) noexcept {
-    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
 }
 
 }  // namespace
 
-TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text16Argument inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeParseOptions inOptions) noexcept {
     return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
 }
-TimecodeParseResult ParseTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text8Argument inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeParseOptions inOptions) noexcept {
     return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
 }
-TimecodeParseResult ParseTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text16Argument inText, const TimecodeFormat& inFormat,
                                   TimecodeParseOptions inOptions) noexcept {
-    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
+    return ParseInFormat(inText.data(), inText.size(), inFormat, inOptions);
 }
-TimecodeParseResult ParseTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text8Argument inText, const TimecodeFormat& inFormat,
                                   TimecodeParseOptions inOptions) noexcept {
-    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
-}
-TimecodeParseResult ParseTimecode(std::u16string_view inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(std::string_view inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(const char16_t* inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText, Length(inText), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText, Length(inText), inFormat, inOptions);
+    return ParseInFormat(inText.data(), inText.size(), inFormat, inOptions);
 }
 
 }  // namespace kivmediatypes
