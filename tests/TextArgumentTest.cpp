@@ -20,6 +20,16 @@ struct OtherTraits : std::char_traits<char16_t> {};
 
 constexpr char16_t kWithNul[] = u"01:00\0:00:00";  // 12 units and the terminator
 
+// A host's string classes that convert to a view or to a zero-terminated pointer.
+struct HostView {
+    std::string_view text;
+    operator std::string_view() const noexcept { return text; }
+};
+struct HostPointer {
+    const char16_t* text;
+    operator const char16_t*() const noexcept { return text; }
+};
+
 // Which text types each text function takes, without an ambiguity.
 template <typename T>
 concept ModeText = requires(T t) {
@@ -59,6 +69,9 @@ TEST(TextArgument, IsAViewOfWhatTheCallerHolds) {
         EXPECT_EQ(std::u16string_view(text), u"29.97");
         EXPECT_EQ(text.end() - text.begin(), 5);
     }
+    EXPECT_EQ(ParseFrameRate(HostView{"29.97"}).mRate, kFrameRate_VideoNTSC);
+    EXPECT_EQ(ParseFrameRate(HostPointer{u"29.97"}).mRate, kFrameRate_VideoNTSC);
+    EXPECT_EQ(ParseFrameRate(HostPointer{nullptr}).mError, ParseFrameRate(u"").mError);
 }
 
 TEST(TextArgument, EveryCallFormPicksTheOneOverloadOfItsCodeUnit) {
@@ -67,7 +80,7 @@ TEST(TextArgument, EveryCallFormPicksTheOneOverloadOfItsCodeUnit) {
     static_assert(AnyText<std::string> && AnyText<std::u16string> && AnyText<std::string_view> &&
                   AnyText<std::u16string_view>);
     static_assert(AnyText<kivcore::UTF16String> && AnyText<kivcore::UTF8String>);
-    static_assert(AnyText<Text8Argument> && AnyText<Text16Argument>);
+    static_assert(AnyText<Text8Argument> && AnyText<Text16Argument> && AnyText<HostView> && AnyText<HostPointer>);
     // A bare nullptr names no code unit, as before: the caller says which text is empty.
     static_assert(!ModeText<std::nullptr_t> && !FormatText<std::nullptr_t> && !RateText<std::nullptr_t>);
     // Neither is a number text.

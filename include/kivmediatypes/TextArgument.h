@@ -20,6 +20,17 @@
 
 namespace kivmediatypes {
 
+namespace detail {
+template <typename T, typename CharT>
+concept ConvertsToTextPointer = std::is_convertible_v<const T&, const CharT*>;
+template <typename T, typename CharT>
+concept ConvertsToTextView = std::is_convertible_v<const T&, std::basic_string_view<CharT>>;
+template <typename T, typename CharT>
+inline constexpr bool kConvertsToTextNothrow = ConvertsToTextPointer<T, CharT>
+                                                   ? std::is_nothrow_convertible_v<const T&, const CharT*>
+                                                   : std::is_nothrow_convertible_v<const T&, std::basic_string_view<CharT>>;
+}  // namespace detail
+
 template <typename CharT>
 class BasicTextArgument {
 public:
@@ -37,6 +48,13 @@ public:
     constexpr BasicTextArgument(std::basic_string_view<CharT, Traits> inText) noexcept;
     template <typename Traits, typename Allocator>
     constexpr BasicTextArgument(const std::basic_string<CharT, Traits, Allocator>& inText) noexcept;
+    // Any other type that converts to a pointer or a view of the code unit (a host's own string class),
+    // read as that pointer (null is the empty text) or view.
+    template <typename T>
+        requires(!std::is_same_v<T, BasicTextArgument> && (detail::ConvertsToTextPointer<T, CharT> ||
+                                                           detail::ConvertsToTextView<T, CharT>))
+    constexpr BasicTextArgument(const T& inText) noexcept(detail::kConvertsToTextNothrow<T, CharT>)
+        : mText(ViewOf(inText)) {}
 
     // The text as a view, and its code units.
     constexpr StringView GetView() const noexcept { return mText; }
@@ -48,6 +66,9 @@ public:
     constexpr const CharT* end() const noexcept { return mText.data() + mText.size(); }
 
 private:
+    template <typename T>
+    static constexpr StringView ViewOf(const T& inText) noexcept(detail::kConvertsToTextNothrow<T, CharT>);
+
     StringView mText;
 };
 
@@ -75,6 +96,18 @@ template <typename CharT>
 template <typename Traits, typename Allocator>
 constexpr BasicTextArgument<CharT>::BasicTextArgument(const std::basic_string<CharT, Traits, Allocator>& inText) noexcept
     : mText(inText.data(), inText.size()) {}
+
+template <typename CharT>
+template <typename T>
+constexpr std::basic_string_view<CharT> BasicTextArgument<CharT>::ViewOf(const T& inText) noexcept(
+    detail::kConvertsToTextNothrow<T, CharT>) {
+    if constexpr (detail::ConvertsToTextPointer<T, CharT>) {
+        const CharT* text = inText;
+        return text != nullptr ? StringView(text) : StringView();
+    } else {
+        return StringView(inText);
+    }
+}
 
 static_assert(std::is_trivially_copyable_v<Text8Argument> && std::is_trivially_copyable_v<Text16Argument>);
 static_assert(sizeof(Text16Argument) == sizeof(std::u16string_view));
