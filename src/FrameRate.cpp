@@ -461,13 +461,13 @@ static_assert(ParseSecondsText(std::string_view("0.000000000003937")).mError == 
 
 }  // namespace
 
-SecondsParseResult ParseSeconds(std::string_view inText) noexcept { return ParseSecondsText(inText); }
+SecondsParseResult ParseSeconds(Text8Argument inText) noexcept { return ParseSecondsText(inText.GetView()); }
 
-SecondsParseResult ParseSeconds(std::u16string_view inText) noexcept { return ParseSecondsText(inText); }
+SecondsParseResult ParseSeconds(Text16Argument inText) noexcept { return ParseSecondsText(inText.GetView()); }
 
-FrameRateParseResult ParseFrameRate(std::string_view inText) noexcept { return ParseRateText(inText); }
+FrameRateParseResult ParseFrameRate(Text8Argument inText) noexcept { return ParseRateText(inText.GetView()); }
 
-FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexcept { return ParseRateText(inText); }
+FrameRateParseResult ParseFrameRate(Text16Argument inText) noexcept { return ParseRateText(inText.GetView()); }
 
 std::span<const FrameRateName> FrameRateNames() noexcept { return kRateNames; }
 

@@ -1,6 +1,8 @@
 // Row and frame sizes of pixel formats, and the fixed frame sizes and ratios of the DV formats.
 #include <kivmediatypes/PixelFormat.h>
 
+#include "PixelFormatChecks.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -48,7 +50,7 @@ constexpr const FixedSize* FindFixedSize(const PixelFormat& inFormat) {
 }
 
 constexpr std::uint64_t BitsPerComponent(const PixelFormatProperties& p) {
-    if (p.mValidity != kPixelFormatValidity_Concrete) return 0;
+    if (!detail::IsConcrete(p)) return 0;
     // By PixelFormatDepth; 6 and 7 are no depth.
     constexpr std::uint64_t kBits[8] = {8, 10, 16, 16, 24, 32, 0, 0};
     return kBits[p.mDepth];
@@ -56,7 +58,7 @@ constexpr std::uint64_t BitsPerComponent(const PixelFormatProperties& p) {
 
 constexpr std::uint64_t BytesPerPixel(const PixelFormatProperties& p) {
     const std::uint64_t b = BitsPerComponent(p);
-    const bool concrete = p.mValidity == kPixelFormatValidity_Concrete;
+    const bool concrete = detail::IsConcrete(p);
     if (concrete && p.mSampling == kPixelFormatSampling_4444 && p.mAlpha != kPixelFormatAlpha_None) return 4 * b / 8;
     if (concrete && p.mSampling == kPixelFormatSampling_422) return b == 10 ? 0 : 2 * b / 8;
     if (b == 10) return 4;  // three 10-bit components in 32 bits
@@ -73,7 +75,7 @@ constexpr std::uint64_t RoundUp(std::uint64_t inValue, std::uint64_t inAlignment
 // Widths reach at most 2^31 - 1 and bytes per pixel at most 16, so rows stay below 2^36.
 constexpr std::uint64_t RowBytes(const PixelFormat& inFormat, int inWidth) {
     const PixelFormatProperties& p = inFormat.mProperties;
-    if (p.mValidity != kPixelFormatValidity_Concrete || inWidth < 0) return 0;
+    if (!detail::IsConcrete(p) || inWidth < 0) return 0;
     const auto w = static_cast<std::uint64_t>(inWidth);
     const bool uncompressed = ClassifyFixedFormat(p.mFixedFormat) == kPixelFormatFixedKind_Uncompressed;
     // v210: six 10-bit 4:2:2 pixels in 16 bytes, rows aligned to 48 pixels (128 bytes).
@@ -107,7 +109,7 @@ std::uint64_t PixelFormatSize(PixelFormat inFormat, int inWidth, int inHeight) n
     if (p.mIsYUV != 0 && kind == kPixelFormatFixedKind_Planar420 && p.mSampling == kPixelFormatSampling_420Planar) {
         return (RoundUp(w / 2, 128) + RoundUp(w, 128)) * RoundUp(h, 32);
     }
-    if (p.mValidity != kPixelFormatValidity_Concrete || kind != kPixelFormatFixedKind_Uncompressed) return 0;
+    if (!detail::IsConcrete(p) || kind != kPixelFormatFixedKind_Uncompressed) return 0;
     const std::uint64_t row = RowBytes(inFormat, inWidth);
     if (h != 0 && row > std::numeric_limits<std::uint64_t>::max() / h) return std::numeric_limits<std::uint64_t>::max();
     return row * h;

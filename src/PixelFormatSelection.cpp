@@ -1,6 +1,8 @@
 // Conversion cost between property words and the choice of a format between producer and consumer.
 #include <kivmediatypes/PixelFormat.h>
 
+#include "PixelFormatChecks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,16 +10,14 @@
 namespace kivmediatypes {
 namespace {
 
+using detail::IsConcrete;
+
 constexpr int kImpossible = 10000;
 
 constexpr bool IsHighQuality(RenderQuality inQuality) { return inQuality >= kRenderQuality_Medium; }
 
 constexpr bool IsRealAlpha(std::uint32_t inAlpha) {
     return inAlpha == kPixelFormatAlpha_Straight || inAlpha == kPixelFormatAlpha_Premultiplied;
-}
-
-constexpr bool IsConcrete(const PixelFormatProperties& inProperties) {
-    return inProperties.mValidity == kPixelFormatValidity_Concrete;
 }
 
 // A word that may take part in a conversion: concrete, and not an unknown compressed format.

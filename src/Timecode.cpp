@@ -144,11 +144,6 @@ template <typename CharT>
     return detail::WithParseOffset(parsed, inRate, inFlags.Get());
 }
 
-template <typename CharT>
-std::size_t Length(const CharT* inText) noexcept {
-    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
-}
-
 }  // namespace
 
 kivcore::UTF16String TimeToTimecode(TickTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
@@ -159,16 +154,11 @@ std::string TimeToTimecodeUTF8(TickTime inTime, FrameRate inRate, TimeDisplay in
     return Write<char>(inTime, inRate, inMode, inFlags);
 }
 
-TickTime TimecodeToTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,
-                        TimecodeFlags inFlags) {
+TickTime TimecodeToTime(Text16Argument inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     return Read(detail::ResolveShape(inMode, inRate), inText.data(), inText.data() + inText.size(), inRate, inFlags);
 }
 
-TickTime TimecodeToTime(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return Read(detail::ResolveShape(inMode, inRate), inText.data(), inText.data() + inText.size(), inRate, inFlags);
-}
-
-TickTime TimecodeToTime(std::string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+TickTime TimecodeToTime(Text8Argument inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     const char* begin = inText.data();
     const char* end = begin + inText.size();
     // The feet+frames modes count characters from the end ("123" is 1+23), in UTF-16 units: text that
@@ -181,14 +171,6 @@ TickTime TimecodeToTime(std::string_view inText, FrameRate inRate, TimeDisplay i
     return Read(shape, begin, end, inRate, inFlags);
 }
 
-TickTime TimecodeToTime(const char16_t* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return TimecodeToTime(std::u16string_view(inText != nullptr ? inText : u"", Length(inText)), inRate, inMode, inFlags);
-}
-
-TickTime TimecodeToTime(const char* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return TimecodeToTime(std::string_view(inText != nullptr ? inText : "", Length(inText)), inRate, inMode, inFlags);
-}
-
 kivcore::UTF16String RatioTimeToTimecode(RatioTime inTime, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     return TimeToTimecode(RatioTimeToTime(inTime), inRate, inMode, inFlags);
 }
@@ -197,20 +179,10 @@ std::string RatioTimeToTimecodeUTF8(RatioTime inTime, FrameRate inRate, TimeDisp
     return TimeToTimecodeUTF8(RatioTimeToTime(inTime), inRate, inMode, inFlags);
 }
 
-RatioTime TimecodeToRatioTime(const kivcore::UTF16String& inText, FrameRate inRate, TimeDisplay inMode,
-                              TimecodeFlags inFlags) {
+RatioTime TimecodeToRatioTime(Text16Argument inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     return TimeToRatioTime(TimecodeToTime(inText, inRate, inMode, inFlags));
 }
-RatioTime TimecodeToRatioTime(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return TimeToRatioTime(TimecodeToTime(inText, inRate, inMode, inFlags));
-}
-RatioTime TimecodeToRatioTime(std::string_view inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return TimeToRatioTime(TimecodeToTime(inText, inRate, inMode, inFlags));
-}
-RatioTime TimecodeToRatioTime(const char16_t* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
-    return TimeToRatioTime(TimecodeToTime(inText, inRate, inMode, inFlags));
-}
-RatioTime TimecodeToRatioTime(const char* inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
+RatioTime TimecodeToRatioTime(Text8Argument inText, FrameRate inRate, TimeDisplay inMode, TimecodeFlags inFlags) {
     return TimeToRatioTime(TimecodeToTime(inText, inRate, inMode, inFlags));
 }
 

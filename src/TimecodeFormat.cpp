@@ -38,11 +38,6 @@ TextOf<CharT> WriteInFormat(TickTime inTime, const TimecodeFormat& inFormat, std
     return detail::WriteInFormatShape(shape, sign, inTime, inFlags);
 }
 
-template <typename CharT>
-std::size_t Length(const CharT* inText) noexcept {
-    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
-}
-
 // ---- Durations --------------------------------------------------------------------------------------
 
 // The fields of a duration in a shape that counts labels (FrameCountFields), none in a format that
@@ -184,17 +179,11 @@ std::string TimeToTimecodeUTF8(TickTime inTime, const TimecodeFormat& inFormat, 
     return WriteInFormat<char>(inTime, inFormat, inFlags.Get());
 }
 
-TickTime TimecodeToTime(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+TickTime TimecodeToTime(Text16Argument inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
     return ReadInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
 }
-TickTime TimecodeToTime(std::string_view inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
+TickTime TimecodeToTime(Text8Argument inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
     return ReadInFormat(inText.data(), inText.data() + inText.size(), inFormat, inFlags);
-}
-TickTime TimecodeToTime(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return TimecodeToTime(std::u16string_view(inText != nullptr ? inText : u"", Length(inText)), inFormat, inFlags);
-}
-TickTime TimecodeToTime(const char* inText, const TimecodeFormat& inFormat, TimecodeFlags inFlags) {
-    return TimecodeToTime(std::string_view(inText != nullptr ? inText : "", Length(inText)), inFormat, inFlags);
 }
 
 // ---- Frames directly --------------------------------------------------------------------------------

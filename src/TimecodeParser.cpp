@@ -80,7 +80,7 @@ TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMS
     TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
     inFields.mFrames = inFormat.mDroppedLabels;
     char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FormatFrameWidth(inFormat));
+    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FrameWidthInFormat(inFormat));
     const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
     std::memcpy(result.mLabel, buffer, length);
     result.mLabel[length] = '\0';
@@ -413,8 +413,8 @@ TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate
 }
 
 template <typename CharT>
-TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
-                                TimecodeParseOptions inOptions) noexcept {
+TimecodeParseResult ParseInFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
+                                  TimecodeParseOptions inOptions) noexcept {
     FirstProblem sink;
     return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions, sink);
 }
@@ -438,72 +438,38 @@ TimecodeParseReport ExamineInShape(const CharT* inText, std::size_t inSize, cons
     return report;
 }
 
-template <typename CharT>
-std::size_t Length(const CharT* inText) noexcept {
-    return inText != nullptr ? std::char_traits<CharT>::length(inText) : 0;
-}
-
 }  // namespace
 
-TimecodeParseResult ParseTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text16Argument inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeParseOptions inOptions) noexcept {
     return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
 }
-TimecodeParseResult ParseTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text8Argument inText, FrameRate inRate, TimeDisplay inMode,
                                   TimecodeParseOptions inOptions) noexcept {
     return ParseMode(inText.data(), inText.size(), inRate, inMode, inOptions);
 }
-TimecodeParseResult ParseTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text16Argument inText, const TimecodeFormat& inFormat,
                                   TimecodeParseOptions inOptions) noexcept {
-    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
+    return ParseInFormat(inText.data(), inText.size(), inFormat, inOptions);
 }
-TimecodeParseResult ParseTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseTimecode(Text8Argument inText, const TimecodeFormat& inFormat,
                                   TimecodeParseOptions inOptions) noexcept {
-    return ParseMode(inText, Length(inText), inRate, inMode, inOptions);
-}
-TimecodeParseResult ParseTimecode(std::u16string_view inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(std::string_view inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText.data(), inText.size(), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(const char16_t* inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText, Length(inText), inFormat, inOptions);
-}
-TimecodeParseResult ParseTimecode(const char* inText, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    return ParseFormat(inText, Length(inText), inFormat, inOptions);
+    return ParseInFormat(inText.data(), inText.size(), inFormat, inOptions);
 }
 
-TimecodeParseReport ExamineTimecode(std::u16string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseReport ExamineTimecode(Text16Argument inText, FrameRate inRate, TimeDisplay inMode,
                                     TimecodeParseOptions inOptions) {
     return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inMode, inRate), inRate, inOptions);
 }
-TimecodeParseReport ExamineTimecode(std::string_view inText, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseReport ExamineTimecode(Text8Argument inText, FrameRate inRate, TimeDisplay inMode,
                                     TimecodeParseOptions inOptions) {
     return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inMode, inRate), inRate, inOptions);
 }
-TimecodeParseReport ExamineTimecode(const char16_t* inText, FrameRate inRate, TimeDisplay inMode,
-                                    TimecodeParseOptions inOptions) {
-    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inMode, inRate), inRate, inOptions);
-}
-TimecodeParseReport ExamineTimecode(const char* inText, FrameRate inRate, TimeDisplay inMode, TimecodeParseOptions inOptions) {
-    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inMode, inRate), inRate, inOptions);
-}
-TimecodeParseReport ExamineTimecode(std::u16string_view inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+TimecodeParseReport ExamineTimecode(Text16Argument inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
     return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }
-TimecodeParseReport ExamineTimecode(std::string_view inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
+TimecodeParseReport ExamineTimecode(Text8Argument inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
     return ExamineInShape(inText.data(), inText.size(), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
-}
-TimecodeParseReport ExamineTimecode(const char16_t* inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
-    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
-}
-TimecodeParseReport ExamineTimecode(const char* inText, const TimecodeFormat& inFormat, TimecodeParseOptions inOptions) {
-    return ExamineInShape(inText, Length(inText), detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }
 
 }  // namespace kivmediatypes

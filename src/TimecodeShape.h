@@ -91,7 +91,7 @@ struct TimecodeShape {
     shape.mUsable = IsTimecodeFormatUsable(inFormat);
     shape.mSeparator = inFormat.mDroppedLabels != 0 ? ';' : ':';
     shape.mFrameSeparator = inMode == kTimeDisplay_Milliseconds ? '.' : shape.mSeparator;
-    shape.mFrameDigits = inKind == ShapeKind::kFormat ? FormatFrameWidth(inFormat) : FrameFieldWidth(inRate);
+    shape.mFrameDigits = inKind == ShapeKind::kFormat ? FrameWidthInFormat(inFormat) : FrameFieldWidth(inRate);
     shape.mFramesPerFoot = inMode == kTimeDisplay_16mmFeetFrames ? 40 : inMode == kTimeDisplay_35mmFeetFrames ? 16 : 0;
     shape.mRateIsCallers = inKind == ShapeKind::kFrames || inKind == ShapeKind::kFeet ||
                            (inKind == ShapeKind::kCallerRate && inMode == kTimeDisplay_AudioSamples);

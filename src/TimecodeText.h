@@ -73,7 +73,7 @@ static_assert(DecimalDigits(0) == 1 && DecimalDigits(9) == 1 && DecimalDigits(10
               DecimalDigits(std::numeric_limits<std::uint64_t>::max()) == 20);
 
 // The frame field of a format: the digits of its last label, at least two.
-constexpr int FormatFrameWidth(const TimecodeFormat& inFormat) noexcept {
+constexpr int FrameWidthInFormat(const TimecodeFormat& inFormat) noexcept {
     return inFormat.mNominalFps == 0 ? 2 : std::max(2, DecimalDigits(inFormat.mNominalFps - 1));
 }
 

@@ -14,6 +14,7 @@
 
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/ParseOutcome.h>
+#include <kivmediatypes/TextArgument.h>
 #include <kivmediatypes/detail/Arithmetic.h>
 #include <kivmediatypes/detail/NamedRates.h>
 
@@ -162,8 +163,9 @@ struct FrameRateParseResult : ParseOutcome<FrameRateParseError> {
 // ParseFrameRate("29.97")       -> kFrameRate_VideoNTSC
 // ParseFrameRate(u"30000/1001") -> kFrameRate_VideoNTSC
 // ParseFrameRate("29.9")        -> kFrameRateParseError_NotExact, offset 0, length 4
-KIVMT_API FrameRateParseResult ParseFrameRate(std::string_view inText) noexcept;
-KIVMT_API FrameRateParseResult ParseFrameRate(std::u16string_view inText) noexcept;
+// The text is UTF-8 or UTF-16 from a string, a view or a zero-terminated pointer (null reads as empty).
+KIVMT_API FrameRateParseResult ParseFrameRate(Text8Argument inText) noexcept;
+KIVMT_API FrameRateParseResult ParseFrameRate(Text16Argument inText) noexcept;
 
 // The localized message of an error ("The rate is zero: ticks per frame must be positive"); empty for
 // kFrameRateParseError_None and values outside the enumeration. The keys are in AllLocalizationKeys().

@@ -23,6 +23,7 @@
 #include <kivmediatypes/Export.h>
 #include <kivmediatypes/FrameRate.h>
 #include <kivmediatypes/ParseOutcome.h>
+#include <kivmediatypes/TextArgument.h>
 #include <kivmediatypes/detail/Arithmetic.h>
 
 #include <compare>
@@ -170,8 +171,9 @@ struct SecondsParseResult : ParseOutcome<SecondsParseError> {
 // ParseSeconds("1.5")         -> TickTime(381024000000)
 // ParseSeconds(u"-0.04")      -> TickTime(-10160640000), one PAL frame before zero
 // ParseSeconds("0.0000001")   -> kSecondsParseError_NotExact, offset 0, length 9
-KIVMT_API SecondsParseResult ParseSeconds(std::string_view inText) noexcept;
-KIVMT_API SecondsParseResult ParseSeconds(std::u16string_view inText) noexcept;
+// The text is UTF-8 or UTF-16 from a string, a view or a zero-terminated pointer (null reads as empty).
+KIVMT_API SecondsParseResult ParseSeconds(Text8Argument inText) noexcept;
+KIVMT_API SecondsParseResult ParseSeconds(Text16Argument inText) noexcept;
 
 // The localized message of an error ("Not an exact time: ..."); empty for kSecondsParseError_None and
 // values outside the enumeration. The keys are in AllLocalizationKeys().

@@ -17,7 +17,11 @@
 #include <kivmediatypes/PixelFormat.h>
 #include <kivmediatypes/Pulldown.h>
 #include <kivmediatypes/RatioTime.h>
+#include <kivmediatypes/TextArgument.h>
 #include <kivmediatypes/TickTime.h>
+#include <kivmediatypes/TimeDisplay.h>
 #include <kivmediatypes/TimeRange.h>
 #include <kivmediatypes/Timecode.h>
 #include <kivmediatypes/TimecodeBits.h>
+#include <kivmediatypes/TimecodeFormat.h>
+#include <kivmediatypes/TimecodeParser.h>

@@ -23,7 +23,7 @@ import atexit as _atexit
 from ._kivmediatypes import *  # noqa: F401,F403
 from ._kivmediatypes import initialize as _initialize, remove_localizer as _remove_localizer, terminate as _terminate
 
-__version__ = "1.2.0"
+__version__ = "1.3.0"
 
 # Classes and functions present themselves as members of this package, where they are documented.
 for _value in list(globals().values()):
