@@ -313,16 +313,12 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     return finish(ticks, frame);
 }
 
-// The strict reading of a text in a shape at the caller's rate.
+// The strict reading of a text in a shape at the caller's rate, every rule looked up in the shape: out
+// of line, so that the usual text of a fixed-rate mode is read without its registers and stack.
 template <typename CharT>
-TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
-                                 TimecodeParseOptions inOptions) noexcept {
+[[gnu::noinline]] TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape,
+                                                          FrameRate inRate, TimecodeParseOptions inOptions) noexcept {
     const std::size_t size = inText != nullptr ? inSize : 0;
-    // The usual text of a fixed-rate mode, every rule known at compile time.
-    if (inShape.mSplit != nullptr && inText != nullptr) {
-        TimecodeParseResult result;
-        if (inShape.For<CharT>().mReadStrict(inText, inSize, inRate, inOptions, result)) return result;
-    }
     Grammar grammar;
     if (!GrammarOf(inShape, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, size);
 
@@ -338,6 +334,26 @@ TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const 
     TimecodeParseResult error;
     if (!ReadFields(text, begin, end, inShape, grammar, inOptions, read, error)) return error;
     return CheckAndJoin(read, inShape, grammar, inOptions);
+}
+
+// The result of the usual text of a fixed-rate mode.
+TimecodeParseResult UsualAccepted(std::int64_t inTicks, std::int64_t inFrame) noexcept {
+    TimecodeParseResult result;
+    result.mTime = TickTime(inTicks);
+    result.mFrame = inFrame;
+    return result;
+}
+
+// The strict reading of a text in a shape at the caller's rate.
+template <typename CharT>
+[[gnu::always_inline]] inline TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape,
+                                                               FrameRate inRate, TimecodeParseOptions inOptions) noexcept {
+    // The usual text of a fixed-rate mode, every rule known at compile time.
+    if (const auto read = inShape.For<CharT>().mReadStrict; read != nullptr && inText != nullptr) [[likely]] {
+        std::int64_t ticks = 0, frame = 0;
+        if (read(inText, inSize, inRate, inOptions, ticks, frame)) [[likely]] return UsualAccepted(ticks, frame);
+    }
+    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
 }
 
 template <typename CharT>

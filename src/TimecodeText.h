@@ -101,6 +101,20 @@ inline CharT* WriteDigits(CharT* p, std::uint64_t inValue, int inDigits) noexcep
     return end;
 }
 
+// The time a text shows: with kTimecodeFlag_OneFrameOffset one frame of the caller's rate earlier.
+inline TickTime WithWriteOffset(TickTime inTime, FrameRate inRate, std::uint32_t inFlags) noexcept {
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
+    return inTime;
+}
+
+// The sign character before a text with kTimecodeFlag_ShowSign (0 for none): "+" above zero, and "-"
+// below it when inMinus (a frame count and feet+frames write their own "-").
+template <typename CharT>
+constexpr CharT SignOf(TickTime inTime, std::uint32_t inFlags, bool inMinus) noexcept {
+    if ((inFlags & kTimecodeFlag_ShowSign) == 0) return CharT(0);
+    return inTime > kTime_Zero ? CharT('+') : inMinus && inTime < kTime_Zero ? CharT('-') : CharT(0);
+}
+
 // The digits of an hours, minutes or seconds field (below 100, as every split gives them): two when
 // padded, else as few as it needs.
 constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { return inPadded || inValue >= 10 ? 2 : 1; }
@@ -264,15 +278,12 @@ bool ReadSign(const CharT*& ioText) noexcept {
 // (kTimeDisplay_Frames). inJoin joins HMSF fields into ticks (negated for a negative text);
 // inFrameTicks is the duration a frame count counts in; inDivisorRate picks the frame digits of a
 // single run of digits.
+//
+// ScanHMSF is the general part, after the sign, for every text but the usual one: out of line, so that
+// the usual text is read without its registers and stack.
 template <typename CharT, typename Join>
-[[gnu::always_inline]] inline Parsed ReadHMSF(const CharT* p, const CharT* inEnd, bool inFrameCountsOnly, Join inJoin,
-                                              std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
-    const bool negative = ReadSign(p);
-    if (p == inEnd) return kMalformed;
-    if (HMSFFields usual; !inFrameCountsOnly && ReadUsualFields(p, inEnd, usual)) [[likely]] {
-        usual.mNegative = negative;
-        return {true, negative, inJoin(usual)};
-    }
+[[gnu::noinline]] Parsed ScanHMSF(const CharT* p, const CharT* inEnd, bool negative, bool inFrameCountsOnly, Join inJoin,
+                                  std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
     const bool leadingSeparator = IsFieldSeparator(*p);
     if (leadingSeparator && ++p == inEnd) return kMalformed;
 
@@ -333,6 +344,18 @@ template <typename CharT, typename Join>
         if (count > 3) hmsf.mHours = fields[0];
     }
     return {true, negative, inJoin(hmsf)};
+}
+
+template <typename CharT, typename Join>
+[[gnu::always_inline]] inline Parsed ReadHMSF(const CharT* p, const CharT* inEnd, bool inFrameCountsOnly, Join inJoin,
+                                              std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
+    const bool negative = ReadSign(p);
+    if (p == inEnd) return kMalformed;
+    if (HMSFFields usual; !inFrameCountsOnly && ReadUsualFields(p, inEnd, usual)) [[likely]] {
+        usual.mNegative = negative;
+        return {true, negative, inJoin(usual)};
+    }
+    return ScanHMSF(p, inEnd, negative, inFrameCountsOnly, inJoin, inFrameTicks, inDivisorRate);
 }
 
 // The one-frame offset of a parse: one frame of inRate further from zero, in the direction of the
