@@ -23,6 +23,7 @@
 namespace kivmediatypes {
 namespace {
 
+using detail::DroppedLabel;
 using detail::HMSFFields;
 using detail::kInt64Max;
 using detail::ShapeKind;
@@ -61,28 +62,6 @@ std::size_t CharacterLength(const CharT* p, const CharT* inEnd) noexcept {
 template <typename CharT>
 constexpr bool IsWhiteSpace(CharT c) noexcept {
     return c == CharT(' ') || c == CharT('\t') || c == CharT('\r') || c == CharT('\n');
-}
-
-// The longest label of a skipped frame: a sign, the hours of INT64_MAX frames in the shortest
-// drop-frame hour (two labels a second, one dropped), two digits each of minutes and seconds, and the
-// frame field of the most labels a second.
-constexpr std::size_t kLongestDroppedLabel = 1 + static_cast<std::size_t>(detail::DecimalDigits(kInt64Max / detail::CountsOf(2, 1, 1).mFramesPerHour)) +
-                                             1 + 2 + 1 + 2 + 1 + static_cast<std::size_t>(detail::DecimalDigits(0xFFFFFFFFu - 1));
-static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
-
-// The hint for a skipped label: the label that follows the skipped ones in the same minute
-// ("00;01;00;02" for "00:01:00;00" and "00:01:00;01" alike), written from the typed fields, so that
-// it is the same for every skipped label and never needs a time beyond the tick range.
-TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMSFFields inFields,
-                                 const TimecodeFormat& inFormat) noexcept {
-    TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
-    inFields.mFrames = inFormat.mDroppedLabels;
-    char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FormatFrameWidth(inFormat));
-    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
-    std::memcpy(result.mLabel, buffer, length);
-    result.mLabel[length] = '\0';
-    return result;
 }
 
 // What the strict reading needs of a shape at the caller's rate.

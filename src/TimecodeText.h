@@ -211,6 +211,33 @@ inline TextOf<CharT> DurationText(const HMSFFields& inFields, CharT inSeparator,
     return TextOf<CharT>(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+// The longest label of a skipped frame: a sign, the hours of INT64_MAX frames in the shortest
+// drop-frame hour (two labels a second, one dropped), two digits each of minutes and seconds, and the
+// frame field of the most labels a second.
+inline constexpr std::size_t kLongestDroppedLabel =
+    1 + static_cast<std::size_t>(DecimalDigits(kInt64Max / CountsOf(2, 1, 1).mFramesPerHour)) + 1 + 2 + 1 + 2 + 1 +
+    static_cast<std::size_t>(DecimalDigits(0xFFFFFFFFu - 1));
+static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
+
+// The strict parser's refusal of a skipped label at [inOffset, inOffset + inLength), with its hint:
+// the label that follows the skipped ones in the same minute ("00;01;00;02" for "00:01:00;00" and
+// "00:01:00;01" alike), written from the typed fields, so that it is the same for every skipped label
+// and never needs a time beyond the tick range.
+inline TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMSFFields inFields,
+                                        const TimecodeFormat& inFormat) noexcept {
+    TimecodeParseResult result;
+    result.mError = kTimecodeError_DroppedLabel;
+    result.mOffset = inOffset;
+    result.mLength = inLength;
+    inFields.mFrames = inFormat.mDroppedLabels;
+    char buffer[kMaxDurationLength];
+    const char* end = WriteDuration(buffer, inFields, ';', ';', FormatFrameWidth(inFormat));
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
+    std::memcpy(result.mLabel, buffer, length);
+    result.mLabel[length] = '\0';
+    return result;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Reading.
 
