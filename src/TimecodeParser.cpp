@@ -292,11 +292,14 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     return finish(ticks, frame);
 }
 
-// The strict reading of a text in a shape at the caller's rate, every rule looked up in the shape: out
-// of line, so that the usual text of a fixed-rate mode is read without its registers and stack.
+}  // namespace
+
+namespace detail {
+
+// Out of line, so that the usual text of a fixed-rate mode is read without its registers and stack.
 template <typename CharT>
-[[gnu::noinline]] TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape,
-                                                          FrameRate inRate, TimecodeParseOptions inOptions) noexcept {
+TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                        TimecodeParseOptions inOptions) noexcept {
     const std::size_t size = inText != nullptr ? inSize : 0;
     Grammar grammar;
     if (!GrammarOf(inShape, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, size);
@@ -315,34 +318,34 @@ template <typename CharT>
     return CheckAndJoin(read, inShape, grammar, inOptions);
 }
 
-// The result of the usual text of a fixed-rate mode.
-TimecodeParseResult UsualAccepted(std::int64_t inTicks, std::int64_t inFrame) noexcept {
-    TimecodeParseResult result;
-    result.mTime = TickTime(inTicks);
-    result.mFrame = inFrame;
-    return result;
-}
+template TimecodeParseResult ParseInGeneralShape(const char16_t*, std::size_t, const TimecodeShape&, FrameRate,
+                                                 TimecodeParseOptions) noexcept;
+template TimecodeParseResult ParseInGeneralShape(const char*, std::size_t, const TimecodeShape&, FrameRate,
+                                                 TimecodeParseOptions) noexcept;
 
-// The strict reading of a text in a shape at the caller's rate.
+}  // namespace detail
+
+namespace {
+
+// The strict reading of a text in a shape at the caller's rate: a fixed-rate mode's own reader, or the
+// general one.
 template <typename CharT>
 [[gnu::always_inline]] inline TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape,
                                                                FrameRate inRate, TimecodeParseOptions inOptions) noexcept {
-    // The usual text of a fixed-rate mode, every rule known at compile time.
-    if (const auto read = inShape.For<CharT>().mReadStrict; read != nullptr && inText != nullptr) [[likely]] {
-        std::int64_t ticks = 0, frame = 0;
-        if (read(inText, inSize, inRate, inOptions, ticks, frame)) [[likely]] return UsualAccepted(ticks, frame);
+    if (const auto parse = inShape.For<CharT>().mParse; parse != nullptr) [[likely]] {
+        return parse(inShape, inText, inSize, inRate, inOptions);
     }
-    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
+    return detail::ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
 }
 
 template <typename CharT>
-TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
+[[gnu::always_inline]] inline TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
     return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions);
 }
 
 template <typename CharT>
-TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
+[[gnu::always_inline]] inline TimecodeParseResult ParseFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
                                 TimecodeParseOptions inOptions) noexcept {
     return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }

@@ -31,6 +31,8 @@ enum class ShapeKind : std::uint8_t {
     kFeet,        // feet+frames
 };
 
+struct TimecodeShape;
+
 template <typename CharT>
 struct TextFunctions;
 
@@ -43,10 +45,10 @@ struct TextFunctions {
     TextOf<CharT> (*mWrite)(TickTime inTime, FrameRate inRate, std::uint32_t inFlags) = nullptr;
     // The lenient reading of a whole text (TimecodeToTime), the offset of the flags applied.
     TickTime (*mRead)(const CharT* inBegin, const CharT* inEnd, FrameRate inRate, std::uint32_t inFlags) noexcept = nullptr;
-    // The usual text read strictly ("01:00:00;00"): true, with its ticks and its frame at the caller's
-    // rate, when it is valid; any fault is left to the general reader, which names it.
-    bool (*mReadStrict)(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
-                        std::int64_t& outTicks, std::int64_t& outFrame) noexcept = nullptr;
+    // The strict reading of a text in the shape (ParseTimecode; null text is empty): the usual text
+    // ("01:00:00;00") with every rule known at compile time, any other left to the general reader.
+    TimecodeParseResult (*mParse)(const TimecodeShape& inShape, const CharT* inText, std::size_t inSize, FrameRate inRate,
+                                  TimecodeParseOptions inOptions) noexcept = nullptr;
 };
 
 struct TimecodeShape {
@@ -148,9 +150,25 @@ TickTime ReadFixed(const CharT* p, const CharT* inEnd, FrameRate inRate, std::ui
     return WithParseOffset(parsed, inRate, inFlags);
 }
 
+// The strict reading of a text in a shape, every rule looked up in the shape (TimecodeParser.cpp).
+template <typename CharT>
+TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                        TimecodeParseOptions inOptions) noexcept;
+
+// The result of an accepted usual text.
+inline TimecodeParseResult UsualAccepted(std::int64_t inTicks, std::int64_t inFrame) noexcept {
+    TimecodeParseResult result;
+    result.mTime = TickTime(inTicks);
+    result.mFrame = inFrame;
+    return result;
+}
+
+// The usual text of a row read strictly: true, with its ticks and its frame at the caller's rate, when
+// it is valid; any fault is left to the general reader, which names it.
 template <TimeDisplayRow R, typename CharT>
-bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
-                     std::int64_t& outTicks, std::int64_t& outFrame) noexcept {
+[[gnu::always_inline]] inline bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate,
+                                                   TimecodeParseOptions inOptions, std::int64_t& outTicks,
+                                                   std::int64_t& outFrame) noexcept {
     constexpr TimecodeShape kShape = kRowShape<R>;
     constexpr bool kDrop = kShape.mCounts.mDropped != 0;
     if (inSize != 11 || (inOptions & kTimecodeParse_EitherSeparator) != 0) return false;
@@ -173,6 +191,16 @@ bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate, Timec
     return true;
 }
 
+template <TimeDisplayRow R, typename CharT>
+TimecodeParseResult ParseFixed(const TimecodeShape& inShape, const CharT* inText, std::size_t inSize, FrameRate inRate,
+                               TimecodeParseOptions inOptions) noexcept {
+    std::int64_t ticks = 0, frame = 0;
+    if (inText != nullptr && ReadFixedStrict<R>(inText, inSize, inRate, inOptions, ticks, frame)) [[likely]] {
+        return UsualAccepted(ticks, frame);
+    }
+    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The shapes of the mode table's rows, and resolving.
 
@@ -182,8 +210,8 @@ consteval TimecodeShape ModeShapeOf() {
     if constexpr (kRow.mRate == TimeDisplayRate::kFixed) {
         TimecodeShape shape = kRowShape<kRow>;
         shape.mSplit = &SplitFixed<kRow>;
-        shape.mUTF16 = {&WriteFixed<kRow, char16_t>, &ReadFixed<kRow, char16_t>, &ReadFixedStrict<kRow, char16_t>};
-        shape.mUTF8 = {&WriteFixed<kRow, char>, &ReadFixed<kRow, char>, &ReadFixedStrict<kRow, char>};
+        shape.mUTF16 = {&WriteFixed<kRow, char16_t>, &ReadFixed<kRow, char16_t>, &ParseFixed<kRow, char16_t>};
+        shape.mUTF8 = {&WriteFixed<kRow, char>, &ReadFixed<kRow, char>, &ParseFixed<kRow, char>};
         return shape;
     } else {
         return MakeShape(KindOf(kRow.mMode), kRow.mMode, kFrameRate_Zero, {});
