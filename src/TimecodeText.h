@@ -119,9 +119,21 @@ constexpr CharT SignOf(TickTime inTime, std::uint32_t inFlags, bool inMinus) noe
 // padded, else as few as it needs.
 constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { return inPadded || inValue >= 10 ? 2 : 1; }
 
-// A string of exactly inLength characters, to be written over.
+// Characters to start a text from.
+template <typename CharT>
+inline constexpr auto kZeroText = [] {
+    std::array<CharT, 32> zeros{};
+    for (CharT& c : zeros) c = CharT('0');
+    return zeros;
+}();
+
+// A string of exactly inLength characters, to be written over. A short UTF-16 one is copied from
+// constant data: the fill of a count of 16-bit units is a loop of narrow stores.
 template <typename CharT>
 inline TextOf<CharT> MakeText(std::size_t inLength) {
+    if constexpr (std::is_same_v<CharT, char16_t>) {
+        if (inLength <= kZeroText<CharT>.size()) [[likely]] return TextOf<CharT>(kZeroText<CharT>.data(), inLength);
+    }
     return TextOf<CharT>(inLength, CharT('0'));
 }
 
