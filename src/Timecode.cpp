@@ -1,6 +1,8 @@
 // Timecode text: formatting and parsing in every display mode, digits written and read by hand, in
 // UTF-16 and UTF-8 alike. Formatting allocates only the returned string (at its exact length);
-// parsing allocates nothing.
+// parsing allocates nothing (but for feet+frames in UTF-8 text that is not ASCII). Each public
+// function resolves the mode's shape and makes one call: into a fixed-rate mode's own instance, or
+// into the general code of the other shapes (the writers here, the lenient reader in TimecodeShape.h).
 #include <kivmediatypes/Timecode.h>
 
 #include "TimecodeShape.h"

@@ -1,7 +1,8 @@
 // The resolved shape of a display mode or a timecode format: every fact the timecode functions need,
 // worked out once per call (mode 999 included) so that no function goes back to the mode table. The
 // fixed-rate modes carry their split, writer and readers instantiated with their counts known at
-// compile time. Internal to the library.
+// compile time. The lenient reading of a whole text in any shape lives here too, so that a text's
+// reading is in one place. Internal to the library.
 //
 //   const TimecodeShape& shape = ResolveShape(kTimeDisplay_FromFrameRate, kFrameRate_VideoNTSC);
 //   // shape.mKind == ShapeKind::kFixed, shape.mSeparator == ';', shape.mCounts.mDropped == 2
