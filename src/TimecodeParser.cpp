@@ -26,6 +26,7 @@ namespace {
 using detail::DroppedLabel;
 using detail::HMSFFields;
 using detail::kInt64Max;
+using detail::ParseInGeneralShape;
 using detail::ShapeKind;
 using detail::TimecodeShape;
 
@@ -335,7 +336,7 @@ template <typename CharT>
     if (const auto parse = inShape.For<CharT>().mParse; parse != nullptr) [[likely]] {
         return parse(inShape, inText, inSize, inRate, inOptions);
     }
-    return detail::ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
+    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
 }
 
 template <typename CharT>
