@@ -103,7 +103,8 @@ template <typename CharT>
     outShape.mSeparators[0] = p[2];
     outShape.mSeparators[1] = p[5];
     outShape.mSeparators[2] = p[8];
-    return std::max({h0, h1, m0, m1, s0, s1}) <= 9;
+    // Pairwise, so that the test stays in registers (an initializer list of six is a loop over memory).
+    return std::max(std::max(std::max(h0, h1), std::max(m0, m1)), std::max(s0, s1)) <= 9;
 }
 
 }  // namespace kivmediatypes::detail

@@ -174,13 +174,14 @@ constexpr std::uint64_t SecondOfDay(const HMSFFields& inFields, std::uint64_t in
 [[gnu::always_inline]] constexpr std::uint64_t FrameNumberOf(std::uint64_t h, std::uint64_t m, std::uint64_t s,
                                                              std::uint64_t f, const FormatCounts& c) noexcept {
     if (c.mDropped == 0) return ((h * 60 + m) * 60 + s) * c.mNominalFps + f;
-    std::uint64_t n = h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes;
+    // Within a block of ten minutes the first minute holds 60 N frames and each later one 60 N - D, its
+    // labels starting at D: minute u (1 to 9) starts at frame 60 N + (u - 1)(60 N - D), and its label
+    // s;f is frame u (60 N - D) + s N + f of the block, as in minute 0. Label 00 of a dropped minute
+    // names the minute's first frame, D further on. No branches: random labels make no pattern.
     const std::uint64_t units = m % 10;
-    if (units == 0) return n + s * c.mNominalFps + f;
-    n += (units - 1) * c.mFramesPerMinute + c.mFramesPerTenthMinute;
-    if (s > 0) return n + (s - 1) * c.mNominalFps + (c.mNominalFps - c.mDropped) + f;
-    if (f == 0) return n;
-    return n + f - c.mDropped;
+    const std::uint64_t n =
+        h * c.mFramesPerHour + (m / 10) * c.mFramesPerTenMinutes + units * c.mFramesPerMinute + s * c.mNominalFps + f;
+    return units != 0 && s == 0 && f == 0 ? n + c.mDropped : n;
 }
 
 // The frame number of fields joined the lenient way: frames above the carry bound carry by N,

@@ -25,8 +25,10 @@
 namespace kivmediatypes {
 namespace {
 
+using detail::DroppedLabel;
 using detail::HMSFFields;
 using detail::kInt64Max;
+using detail::ParseInGeneralShape;
 using detail::ShapeKind;
 using detail::TimecodeShape;
 
@@ -63,28 +65,6 @@ std::size_t CharacterLength(const CharT* p, const CharT* inEnd) noexcept {
 template <typename CharT>
 constexpr bool IsWhiteSpace(CharT c) noexcept {
     return c == CharT(' ') || c == CharT('\t') || c == CharT('\r') || c == CharT('\n');
-}
-
-// The longest label of a skipped frame: a sign, the hours of INT64_MAX frames in the shortest
-// drop-frame hour (two labels a second, one dropped), two digits each of minutes and seconds, and the
-// frame field of the most labels a second.
-constexpr std::size_t kLongestDroppedLabel = 1 + static_cast<std::size_t>(detail::DecimalDigits(kInt64Max / detail::CountsOf(2, 1, 1).mFramesPerHour)) +
-                                             1 + 2 + 1 + 2 + 1 + static_cast<std::size_t>(detail::DecimalDigits(0xFFFFFFFFu - 1));
-static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
-
-// The hint for a skipped label: the label that follows the skipped ones in the same minute
-// ("00;01;00;02" for "00:01:00;00" and "00:01:00;01" alike), written from the typed fields, so that
-// it is the same for every skipped label and never needs a time beyond the tick range.
-TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMSFFields inFields,
-                                 const TimecodeFormat& inFormat) noexcept {
-    TimecodeParseResult result = Error(kTimecodeError_DroppedLabel, inOffset, inLength);
-    inFields.mFrames = inFormat.mDroppedLabels;
-    char buffer[detail::kMaxDurationLength];
-    const char* end = detail::WriteDuration(buffer, inFields, ';', ';', detail::FrameWidthInFormat(inFormat));
-    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
-    std::memcpy(result.mLabel, buffer, length);
-    result.mLabel[length] = '\0';
-    return result;
 }
 
 // What the strict reading needs of a shape at the caller's rate.
@@ -377,17 +357,12 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     return finish(ticks, frame);
 }
 
-// The strict reading of a text in a shape at the caller's rate, the problems of its fields reported to
-// ioSink (CheckAndJoin); a text that cannot be read into fields gives its one problem as the result.
+// The strict reading of a text in any shape at the caller's rate, the problems of its fields reported
+// to ioSink (CheckAndJoin); a text that cannot be read into fields gives its one problem as the result.
 template <typename CharT, typename Sink>
-TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+TimecodeParseResult ReadAndCheck(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
                                  TimecodeParseOptions inOptions, Sink& ioSink) noexcept(kSinkNoexcept<Sink>) {
     const std::size_t size = inText != nullptr ? inSize : 0;
-    // The usual text of a fixed-rate mode, every rule known at compile time.
-    if (inShape.mSplit != nullptr && inText != nullptr) {
-        TimecodeParseResult result;
-        if (inShape.For<CharT>().mReadStrict(inText, inSize, inRate, inOptions, result)) return result;
-    }
     Grammar grammar;
     if (!GrammarOf(inShape, inRate, grammar)) return Error(kTimecodeError_NoRate, 0, size);
 
@@ -405,26 +380,57 @@ TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const 
     return CheckAndJoin(read, inShape, grammar, inOptions, ioSink);
 }
 
+}  // namespace
+
+namespace detail {
+
+// Out of line, so that the usual text of a fixed-rate mode is read without its registers and stack.
 template <typename CharT>
-TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
+TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                        TimecodeParseOptions inOptions) noexcept {
+    FirstProblem sink;
+    return ReadAndCheck(inText, inSize, inShape, inRate, inOptions, sink);
+}
+
+template TimecodeParseResult ParseInGeneralShape(const char16_t*, std::size_t, const TimecodeShape&, FrameRate,
+                                                 TimecodeParseOptions) noexcept;
+template TimecodeParseResult ParseInGeneralShape(const char*, std::size_t, const TimecodeShape&, FrameRate,
+                                                 TimecodeParseOptions) noexcept;
+
+}  // namespace detail
+
+namespace {
+
+// The strict reading of a text in a shape at the caller's rate: a fixed-rate mode's own reader, or the
+// general one.
+template <typename CharT>
+[[gnu::always_inline]] inline TimecodeParseResult ParseInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape,
+                                                               FrameRate inRate, TimecodeParseOptions inOptions) noexcept {
+    if (const auto parse = inShape.For<CharT>().mParse; parse != nullptr) [[likely]] {
+        return parse(inShape, inText, inSize, inRate, inOptions);
+    }
+    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
+}
+
+template <typename CharT>
+[[gnu::always_inline]] inline TimecodeParseResult ParseMode(const CharT* inText, std::size_t inSize, FrameRate inRate, TimeDisplay inMode,
                               TimecodeParseOptions inOptions) noexcept {
-    FirstProblem sink;
-    return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions, sink);
+    return ParseInShape(inText, inSize, detail::ResolveShape(inMode, inRate), inRate, inOptions);
 }
 
 template <typename CharT>
-TimecodeParseResult ParseInFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
-                                  TimecodeParseOptions inOptions) noexcept {
-    FirstProblem sink;
-    return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions, sink);
+[[gnu::always_inline]] inline TimecodeParseResult ParseInFormat(const CharT* inText, std::size_t inSize, const TimecodeFormat& inFormat,
+                                                                TimecodeParseOptions inOptions) noexcept {
+    return ParseInShape(inText, inSize, detail::ResolveShape(inFormat), inFormat.mRate, inOptions);
 }
 
-// The report of a text in a shape: ParseInShape with every problem collected.
+// The report of a text in a shape: the general reading with every problem collected (a fixed-rate
+// mode's own reader gives the same result as the general one, and stops at the first problem).
 template <typename CharT>
 TimecodeParseReport ExamineInShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
                                    TimecodeParseOptions inOptions) {
     EveryProblem sink;
-    const TimecodeParseResult result = ParseInShape(inText, inSize, inShape, inRate, inOptions, sink);
+    const TimecodeParseResult result = ReadAndCheck(inText, inSize, inShape, inRate, inOptions, sink);
     TimecodeParseReport report;
     if (sink.Found()) {
         report.mProblems = std::move(sink.mProblems);

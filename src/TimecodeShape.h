@@ -1,7 +1,8 @@
 // The resolved shape of a display mode or a timecode format: every fact the timecode functions need,
 // worked out once per call (mode 999 included) so that no function goes back to the mode table. The
 // fixed-rate modes carry their split, writer and readers instantiated with their counts known at
-// compile time. Internal to the library.
+// compile time. The lenient reading of a whole text in any shape lives here too, so that a text's
+// reading is in one place. Internal to the library.
 //
 //   const TimecodeShape& shape = ResolveShape(kTimeDisplay_FromFrameRate, kFrameRate_VideoNTSC);
 //   // shape.mKind == ShapeKind::kFixed, shape.mSeparator == ';', shape.mCounts.mDropped == 2
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -30,21 +32,24 @@ enum class ShapeKind : std::uint8_t {
     kFeet,        // feet+frames
 };
 
+struct TimecodeShape;
+
 template <typename CharT>
 struct TextFunctions;
 
 // The compile-time instances of a fixed-rate row, per code unit: its writer, its lenient reader and its
-// strict reader of the usual text.
+// strict reader of the usual text. Each takes the caller's rate and does the whole job of its public
+// function, so that the public function is the shape's resolution and one call.
 template <typename CharT>
 struct TextFunctions {
-    // The fields text after an optional sign character (0 for none), shaped by the flags.
-    TextOf<CharT> (*mWrite)(CharT inSign, TickTime inTime, std::uint32_t inFlags) = nullptr;
-    // The lenient reading; inFrameTicks is the duration a frame count (";12") counts in.
-    Parsed (*mRead)(const CharT* p, const CharT* inEnd, std::int64_t inFrameTicks) noexcept = nullptr;
-    // The usual text read strictly ("01:00:00;00"): true, with the result, when it is valid; any fault
-    // is left to the general reader, which names it.
-    bool (*mReadStrict)(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
-                        TimecodeParseResult& outResult) noexcept = nullptr;
+    // The text of a time (TimeToTimecode): offset, sign and fields shaped by the flags.
+    TextOf<CharT> (*mWrite)(TickTime inTime, FrameRate inRate, std::uint32_t inFlags) = nullptr;
+    // The lenient reading of a whole text (TimecodeToTime), the offset of the flags applied.
+    TickTime (*mRead)(const CharT* inBegin, const CharT* inEnd, FrameRate inRate, std::uint32_t inFlags) noexcept = nullptr;
+    // The strict reading of a text in the shape (ParseTimecode; null text is empty): the usual text
+    // ("01:00:00;00") with every rule known at compile time, any other left to the general reader.
+    TimecodeParseResult (*mParse)(const TimecodeShape& inShape, const CharT* inText, std::size_t inSize, FrameRate inRate,
+                                  TimecodeParseOptions inOptions) noexcept = nullptr;
 };
 
 struct TimecodeShape {
@@ -125,24 +130,46 @@ HMSFFields SplitFixed(std::int64_t inTicks) noexcept {
 }
 
 template <TimeDisplayRow R, typename CharT>
-TextOf<CharT> WriteFixed(CharT inSign, TickTime inTime, std::uint32_t inFlags) {
+TextOf<CharT> WriteFixed(TickTime inTime, FrameRate inRate, std::uint32_t inFlags) {
     constexpr TimecodeShape kShape = kRowShape<R>;
     // The frames of a fixed mode, below its labels per second, always fit the width.
     static_assert(DecimalDigits(R.mNominalFps - 1) <= kShape.mFrameDigits);
-    const auto split = [inTime] { return SplitFixedInline<R>(inTime.GetTicks()); };
-    return FieldsText(inSign, split, CharT(kShape.mSeparator), CharT(kShape.mFrameSeparator), kShape.mFrameDigits, inFlags);
+    const TickTime time = WithWriteOffset(inTime, inRate, inFlags);
+    const auto split = [time] { return SplitFixedInline<R>(time.GetTicks()); };
+    return FieldsText(SignOf<CharT>(time, inFlags, true), split, CharT(kShape.mSeparator), CharT(kShape.mFrameSeparator),
+                      kShape.mFrameDigits, inFlags);
 }
 
 template <TimeDisplayRow R, typename CharT>
-Parsed ReadFixed(const CharT* p, const CharT* inEnd, std::int64_t inFrameTicks) noexcept {
+TickTime ReadFixed(const CharT* p, const CharT* inEnd, FrameRate inRate, std::uint32_t inFlags) noexcept {
+    if (p == inEnd) return kTime_Zero;
     static constexpr FormatCounts kCounts = kRowShape<R>.mCounts;
     const auto join = [](const HMSFFields& inFields) { return JoinLabelTicks(inFields, kCounts, R.mTicksPerFrame); };
-    return ReadHMSF(p, inEnd, false, join, inFrameTicks, FrameRate(R.mTicksPerFrame));
+    // A frame count (";12") counts in the caller's rate.
+    const Parsed parsed = ReadHMSF(p, inEnd, false, join, inRate.GetTicksPerFrame(), FrameRate(R.mTicksPerFrame));
+    if (!parsed.mValid) return kTime_Invalid;
+    return WithParseOffset(parsed, inRate, inFlags);
 }
 
+// The strict reading of a text in a shape, every rule looked up in the shape (TimecodeParser.cpp).
+template <typename CharT>
+TimecodeParseResult ParseInGeneralShape(const CharT* inText, std::size_t inSize, const TimecodeShape& inShape, FrameRate inRate,
+                                        TimecodeParseOptions inOptions) noexcept;
+
+// The result of an accepted usual text.
+inline TimecodeParseResult UsualAccepted(std::int64_t inTicks, std::int64_t inFrame) noexcept {
+    TimecodeParseResult result;
+    result.mTime = TickTime(inTicks);
+    result.mFrame = inFrame;
+    return result;
+}
+
+// The usual text of a row read strictly: true, with its ticks and its frame at the caller's rate, when
+// it is valid; any fault is left to the general reader, which names it.
 template <TimeDisplayRow R, typename CharT>
-bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate, TimecodeParseOptions inOptions,
-                     TimecodeParseResult& outResult) noexcept {
+[[gnu::always_inline]] inline bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate,
+                                                   TimecodeParseOptions inOptions, std::int64_t& outTicks,
+                                                   std::int64_t& outFrame) noexcept {
     constexpr TimecodeShape kShape = kRowShape<R>;
     constexpr bool kDrop = kShape.mCounts.mDropped != 0;
     if (inSize != 11 || (inOptions & kTimecodeParse_EitherSeparator) != 0) return false;
@@ -160,9 +187,19 @@ bool ReadFixedStrict(const CharT* p, std::size_t inSize, FrameRate inRate, Timec
         if (usual.mMinutes % 10 != 0 && usual.mSeconds == 0 && frames < kShape.mCounts.mDropped) return false;
     }
     const auto n = static_cast<std::int64_t>(FrameNumberOf(usual.mHours, usual.mMinutes, usual.mSeconds, frames, kShape.mCounts));
-    outResult.mTime = TickTime(n * R.mTicksPerFrame);
-    outResult.mFrame = inRate.GetTicksPerFrame() == R.mTicksPerFrame ? n : outResult.mTime.ToFrame64(inRate);
+    outTicks = n * R.mTicksPerFrame;
+    outFrame = inRate.GetTicksPerFrame() == R.mTicksPerFrame ? n : TickTime(outTicks).ToFrame64(inRate);
     return true;
+}
+
+template <TimeDisplayRow R, typename CharT>
+TimecodeParseResult ParseFixed(const TimecodeShape& inShape, const CharT* inText, std::size_t inSize, FrameRate inRate,
+                               TimecodeParseOptions inOptions) noexcept {
+    std::int64_t ticks = 0, frame = 0;
+    if (inText != nullptr && ReadFixedStrict<R>(inText, inSize, inRate, inOptions, ticks, frame)) [[likely]] {
+        return UsualAccepted(ticks, frame);
+    }
+    return ParseInGeneralShape(inText, inSize, inShape, inRate, inOptions);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -174,8 +211,8 @@ consteval TimecodeShape ModeShapeOf() {
     if constexpr (kRow.mRate == TimeDisplayRate::kFixed) {
         TimecodeShape shape = kRowShape<kRow>;
         shape.mSplit = &SplitFixed<kRow>;
-        shape.mUTF16 = {&WriteFixed<kRow, char16_t>, &ReadFixed<kRow, char16_t>, &ReadFixedStrict<kRow, char16_t>};
-        shape.mUTF8 = {&WriteFixed<kRow, char>, &ReadFixed<kRow, char>, &ReadFixedStrict<kRow, char>};
+        shape.mUTF16 = {&WriteFixed<kRow, char16_t>, &ReadFixed<kRow, char16_t>, &ParseFixed<kRow, char16_t>};
+        shape.mUTF8 = {&WriteFixed<kRow, char>, &ReadFixed<kRow, char>, &ParseFixed<kRow, char>};
         return shape;
     } else {
         return MakeShape(KindOf(kRow.mMode), kRow.mMode, kFrameRate_Zero, {});
@@ -239,10 +276,10 @@ template <typename CharT>
     return ReadHMSF(p, inEnd, false, join, ticksPerFrame, inShape.mRate);
 }
 
-// The lenient reading of HMSF text in a mode's shape (feet+frames aside); inRate is the caller's.
+// The lenient reading of HMSF text in a mode's shape without instances of its own (feet+frames aside);
+// inRate is the caller's.
 template <typename CharT>
 [[gnu::always_inline]] inline Parsed ReadInShape(const TimecodeShape& inShape, const CharT* p, const CharT* inEnd, FrameRate inRate) noexcept {
-    if (inShape.mSplit != nullptr) return inShape.For<CharT>().mRead(p, inEnd, inRate.GetTicksPerFrame());
     const auto join = [&inShape, inRate](const HMSFFields& inFields) { return JoinInShape(inShape, inFields, inRate); };
     return ReadHMSF(p, inEnd, inShape.mKind == ShapeKind::kFrames, join, inRate.GetTicksPerFrame(), inShape.RateAt(inRate));
 }
@@ -256,16 +293,91 @@ template <typename CharT>
     return FieldsText(inSign, split, CharT(inShape.mSeparator), CharT(inShape.mFrameSeparator), inShape.mFrameDigits, inFlags);
 }
 
-// A time's fields text in a mode's shape (frames and feet+frames aside), after an optional sign character.
+// A time's fields text in a mode's shape without instances of its own (frames and feet+frames aside),
+// after an optional sign character.
 template <typename CharT>
 TextOf<CharT> WriteInShape(const TimecodeShape& inShape, CharT inSign, TickTime inTime, FrameRate inRate,
                            std::uint32_t inFlags) {
-    if (inShape.mSplit != nullptr) return inShape.For<CharT>().mWrite(inSign, inTime, inFlags);
     // At the caller's rate the frames may need more digits than the rate's.
     const HMSFFields fields = SplitAtCallerRate(inTime.GetTicks(), inRate, inShape.mMode, inShape.RateAt(inRate));
     const auto split = [&fields] { return fields; };
     const int digits = std::max(inShape.FrameDigitsAt(inRate), DecimalDigits(fields.mFrames));
     return FieldsText(inSign, split, CharT(inShape.mSeparator), CharT(inShape.mFrameSeparator), digits, inFlags);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The lenient reading of a whole text in a mode's shape (TimecodeToTime).
+
+// A signed integer read the way a standard stream reads one: leading white space skipped, an optional
+// sign, then digits up to the first other character; no digits give 0. False beyond the int64 range.
+template <typename CharT>
+bool ReadStreamInteger(const CharT* p, const CharT* inEnd, std::int64_t& outValue) noexcept {
+    outValue = 0;
+    while (p != inEnd && IsStreamSpace(*p)) ++p;
+    bool negative = false;
+    if (p != inEnd && (*p == CharT('-') || *p == CharT('+'))) negative = *p++ == CharT('-');
+    const std::uint64_t limit = negative ? kInt64Max + 1 : kInt64Max;
+    std::uint64_t magnitude = 0;
+    for (; p != inEnd && IsDigit(*p); ++p) {
+        if (!TimesTenPlus(magnitude, DigitOf(*p), limit)) return false;
+    }
+    outValue = negative ? static_cast<std::int64_t>(0u - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+template <typename CharT>
+Parsed ReadFeetFrames(const CharT* p, const CharT* inEnd, FrameRate inRate, std::uint64_t inFramesPerFoot) noexcept {
+    const bool negative = ReadSign(p);
+    const CharT* separator = nullptr;
+    for (const CharT* q = p; q != inEnd; ++q) {
+        if (!IsFeetSeparator(*q)) continue;
+        if (separator != nullptr) return kMalformed;
+        separator = q;
+    }
+    // Without a separator the last two characters are the frames and the rest the feet.
+    const CharT* feetEnd = separator != nullptr ? separator : (inEnd - p > 2 ? inEnd - 2 : p);
+    const CharT* framesBegin = separator != nullptr ? separator + 1 : feetEnd;
+    std::int64_t feet = 0, frames = 0;
+    if (!ReadStreamInteger(p, feetEnd, feet) || !ReadStreamInteger(framesBegin, inEnd, frames)) return kMalformed;
+    if (negative) {
+        feet = WrapNeg(feet);
+        frames = WrapNeg(frames);
+    }
+    // The frame count is a 32-bit number; the frames may exceed a foot. A count beyond 32 bits would
+    // wrap (a positive text read as a negative time): it is refused.
+    constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min(), kMax32 = std::numeric_limits<std::int32_t>::max();
+    if (feet < kMin32 || feet > kMax32 || frames < kMin32 || frames > kMax32) return kMalformed;
+    const std::int64_t count = static_cast<std::int64_t>(inFramesPerFoot) * feet + frames;  // within ±2^37
+    if (count < kMin32 || count > kMax32) return kMalformed;
+    return {true, negative, WrapMul(count, inRate.GetTicksPerFrame())};
+}
+
+// The reading of the shapes without instances of their own: out of line, so that the fixed-rate modes
+// reach theirs without its registers and stack.
+template <typename CharT>
+[[gnu::noinline]] TickTime ReadInGeneralShape(const TimecodeShape& inShape, const CharT* inBegin, const CharT* inEnd,
+                                              FrameRate inRate, std::uint32_t inFlags) {
+    if (inBegin == inEnd) return kTime_Zero;
+    const bool feet = inShape.mKind == ShapeKind::kFeet;
+    if constexpr (std::is_same_v<CharT, char>) {
+        // The feet+frames modes count characters from the end ("123" is 1+23), in UTF-16 units: text
+        // that is not ASCII is read as the UTF-16 function reads it.
+        if (feet && !IsAscii(inBegin, inEnd)) {
+            const kivcore::UTF16String text = kivcore::utility::UTF8to16(inBegin, static_cast<std::size_t>(inEnd - inBegin));
+            return ReadInGeneralShape(inShape, text.data(), text.data() + text.size(), inRate, inFlags);
+        }
+    }
+    const Parsed parsed = feet ? ReadFeetFrames(inBegin, inEnd, inRate, inShape.mFramesPerFoot) : ReadInShape(inShape, inBegin, inEnd, inRate);
+    if (!parsed.mValid) return kTime_Invalid;
+    return WithParseOffset(parsed, inRate, inFlags);
+}
+
+// The lenient reading of [inBegin, inEnd) in a mode's shape at the caller's rate inRate: one call.
+template <typename CharT>
+[[gnu::always_inline]] inline TickTime ReadTimecode(const CharT* inBegin, const CharT* inEnd, const TimecodeShape& inShape,
+                                                    FrameRate inRate, std::uint32_t inFlags) {
+    if (const auto read = inShape.For<CharT>().mRead; read != nullptr) [[likely]] return read(inBegin, inEnd, inRate, inFlags);
+    return ReadInGeneralShape(inShape, inBegin, inEnd, inRate, inFlags);
 }
 
 }  // namespace kivmediatypes::detail

@@ -101,13 +101,39 @@ inline CharT* WriteDigits(CharT* p, std::uint64_t inValue, int inDigits) noexcep
     return end;
 }
 
+// The time a text shows: with kTimecodeFlag_OneFrameOffset one frame of the caller's rate earlier.
+inline TickTime WithWriteOffset(TickTime inTime, FrameRate inRate, std::uint32_t inFlags) noexcept {
+    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && inRate.IsRate()) inTime -= TickTime(inRate.GetTicksPerFrame());
+    return inTime;
+}
+
+// The sign character before a text with kTimecodeFlag_ShowSign (0 for none): "+" above zero, and "-"
+// below it when inMinus (a frame count and feet+frames write their own "-").
+template <typename CharT>
+constexpr CharT SignOf(TickTime inTime, std::uint32_t inFlags, bool inMinus) noexcept {
+    if ((inFlags & kTimecodeFlag_ShowSign) == 0) return CharT(0);
+    return inTime > kTime_Zero ? CharT('+') : inMinus && inTime < kTime_Zero ? CharT('-') : CharT(0);
+}
+
 // The digits of an hours, minutes or seconds field (below 100, as every split gives them): two when
 // padded, else as few as it needs.
 constexpr int FieldDigits(std::uint64_t inValue, bool inPadded) noexcept { return inPadded || inValue >= 10 ? 2 : 1; }
 
-// A string of exactly inLength characters, to be written over.
+// Characters to start a text from.
+template <typename CharT>
+inline constexpr auto kZeroText = [] {
+    std::array<CharT, 32> zeros{};
+    for (CharT& c : zeros) c = CharT('0');
+    return zeros;
+}();
+
+// A string of exactly inLength characters, to be written over. A short UTF-16 one is copied from
+// constant data: the fill of a count of 16-bit units is a loop of narrow stores.
 template <typename CharT>
 inline TextOf<CharT> MakeText(std::size_t inLength) {
+    if constexpr (std::is_same_v<CharT, char16_t>) {
+        if (inLength <= kZeroText<CharT>.size()) [[likely]] return TextOf<CharT>(kZeroText<CharT>.data(), inLength);
+    }
     return TextOf<CharT>(inLength, CharT('0'));
 }
 
@@ -197,6 +223,33 @@ inline TextOf<CharT> DurationText(const HMSFFields& inFields, CharT inSeparator,
     return TextOf<CharT>(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+// The longest label of a skipped frame: a sign, the hours of INT64_MAX frames in the shortest
+// drop-frame hour (two labels a second, one dropped), two digits each of minutes and seconds, and the
+// frame field of the most labels a second.
+inline constexpr std::size_t kLongestDroppedLabel =
+    1 + static_cast<std::size_t>(DecimalDigits(kInt64Max / CountsOf(2, 1, 1).mFramesPerHour)) + 1 + 2 + 1 + 2 + 1 +
+    static_cast<std::size_t>(DecimalDigits(0xFFFFFFFFu - 1));
+static_assert(kLongestDroppedLabel < sizeof TimecodeParseResult{}.mLabel, "a dropped frame's label would be cut");
+
+// The strict parser's refusal of a skipped label at [inOffset, inOffset + inLength), with its hint:
+// the label that follows the skipped ones in the same minute ("00;01;00;02" for "00:01:00;00" and
+// "00:01:00;01" alike), written from the typed fields, so that it is the same for every skipped label
+// and never needs a time beyond the tick range.
+inline TimecodeParseResult DroppedLabel(std::size_t inOffset, std::size_t inLength, HMSFFields inFields,
+                                        const TimecodeFormat& inFormat) noexcept {
+    TimecodeParseResult result;
+    result.mError = kTimecodeError_DroppedLabel;
+    result.mOffset = inOffset;
+    result.mLength = inLength;
+    inFields.mFrames = inFormat.mDroppedLabels;
+    char buffer[kMaxDurationLength];
+    const char* end = WriteDuration(buffer, inFields, ';', ';', FrameWidthInFormat(inFormat));
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - buffer), sizeof result.mLabel - 1);
+    std::memcpy(result.mLabel, buffer, length);
+    result.mLabel[length] = '\0';
+    return result;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Reading.
 
@@ -264,15 +317,12 @@ bool ReadSign(const CharT*& ioText) noexcept {
 // (kTimeDisplay_Frames). inJoin joins HMSF fields into ticks (negated for a negative text);
 // inFrameTicks is the duration a frame count counts in; inDivisorRate picks the frame digits of a
 // single run of digits.
+//
+// ScanHMSF is the general part, after the sign, for every text but the usual one: out of line, so that
+// the usual text is read without its registers and stack.
 template <typename CharT, typename Join>
-[[gnu::always_inline]] inline Parsed ReadHMSF(const CharT* p, const CharT* inEnd, bool inFrameCountsOnly, Join inJoin,
-                                              std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
-    const bool negative = ReadSign(p);
-    if (p == inEnd) return kMalformed;
-    if (HMSFFields usual; !inFrameCountsOnly && ReadUsualFields(p, inEnd, usual)) [[likely]] {
-        usual.mNegative = negative;
-        return {true, negative, inJoin(usual)};
-    }
+[[gnu::noinline]] Parsed ScanHMSF(const CharT* p, const CharT* inEnd, bool negative, bool inFrameCountsOnly, Join inJoin,
+                                  std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
     const bool leadingSeparator = IsFieldSeparator(*p);
     if (leadingSeparator && ++p == inEnd) return kMalformed;
 
@@ -333,6 +383,18 @@ template <typename CharT, typename Join>
         if (count > 3) hmsf.mHours = fields[0];
     }
     return {true, negative, inJoin(hmsf)};
+}
+
+template <typename CharT, typename Join>
+[[gnu::always_inline]] inline Parsed ReadHMSF(const CharT* p, const CharT* inEnd, bool inFrameCountsOnly, Join inJoin,
+                                              std::int64_t inFrameTicks, FrameRate inDivisorRate) noexcept {
+    const bool negative = ReadSign(p);
+    if (p == inEnd) return kMalformed;
+    if (HMSFFields usual; !inFrameCountsOnly && ReadUsualFields(p, inEnd, usual)) [[likely]] {
+        usual.mNegative = negative;
+        return {true, negative, inJoin(usual)};
+    }
+    return ScanHMSF(p, inEnd, negative, inFrameCountsOnly, inJoin, inFrameTicks, inDivisorRate);
 }
 
 // The one-frame offset of a parse: one frame of inRate further from zero, in the direction of the

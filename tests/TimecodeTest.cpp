@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -248,6 +249,29 @@ TEST(HMSF, SkippedLabelsOfADroppedMinute) {
     const std::int64_t expected5994[] = {3600, 3597, 3598, 3599, 3600, 3601};
     for (std::uint64_t f = 0; f < 6; ++f) {
         EXPECT_EQ(frame(f, kTimeDisplay_5994DropTimecode, kFrameRate_VideoNTSC_HD), expected5994[f]);
+    }
+}
+
+// The text readers of the drop-frame modes (each with its counts known at compile time) and of their
+// formats join every label near a minute's start, skipped ones included, as HMSFToTime does.
+TEST(HMSF, TextReadersJoinLabelsAsHMSFToTime) {
+    const struct { TimeDisplay mode; FrameRate rate; TimecodeFormat format; } cases[] = {
+        {kTimeDisplay_2997DropTimecode, kFrameRate_VideoNTSC, kTimecodeFormat_2997Drop},
+        {kTimeDisplay_5994DropTimecode, kFrameRate_VideoNTSC_HD, kTimecodeFormat_5994Drop},
+    };
+    const auto two = [](std::uint64_t v) { return std::string(1, char('0' + v / 10)) + char('0' + v % 10); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        for (const std::uint32_t minute : {0u, 1u, 9u, 10u, 11u, 59u}) {
+            for (const std::uint32_t second : {0u, 1u, 59u}) {
+                for (std::uint64_t f = 0; f < 6; ++f) {
+                    const std::string text = "01:" + two(minute) + ":" + two(second) + ";" + two(f);
+                    const TickTime joined = HMSFToTime(1, minute, second, f, false, c.rate, c.mode);
+                    EXPECT_EQ(TimecodeToTime(std::string_view(text), c.rate, c.mode, 0), joined) << text;
+                    EXPECT_EQ(TimecodeToTime(std::string_view(text), c.format, 0), joined) << text;
+                }
+            }
+        }
     }
 }
 
