@@ -11,10 +11,11 @@ packages+=(pybind11-dev python3-pybind11 python3-dev python3-venv python3-setupt
 case "${1:-}" in
     --all)
         # Test-only extras: clang and its runtime for the fuzzers; FFmpeg's libraries and libltc for the
-        # peer benchmarks and test oracles; GStreamer's audio library (its .pc needs libunwind's) for the
-        # reorder maps; libsndfile for LTC audio files; pytest and hypothesis for the Python tests.
+        # peer benchmarks and test oracles; GStreamer's audio library for the reorder maps (its libunwind
+        # may be GNU's or, once clang-libcxx has installed libc++, LLVM's: either serves, so neither is
+        # named); libsndfile for LTC audio files; pytest and hypothesis for the Python tests.
         packages+=(clang libclang-rt-14-dev libavutil-dev libswresample-dev libltc-dev libsndfile1-dev python3-pytest
-                   python3-hypothesis libgstreamer-plugins-base1.0-dev libunwind-dev)
+                   python3-hypothesis libgstreamer-plugins-base1.0-dev)
         ;;
     --target)
         # Each cross target builds GoogleTest from Debian's sources and sees the build machine's Boost.
