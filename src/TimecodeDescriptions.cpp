@@ -94,9 +94,7 @@ std::string TimecodeErrorMessageUTF8(const TimecodeParseResult& inResult) {
 
 UTF16String TimecodeProblemMessage(const TimecodeProblem& inProblem) {
     TimecodeParseResult result;
-    result.mError = inProblem.mError;
-    result.mOffset = inProblem.mOffset;
-    result.mLength = inProblem.mLength;
+    static_cast<ParseOutcome<TimecodeError>&>(result) = inProblem;
     result.mLimit = inProblem.mLimit;
     const std::size_t length = std::min(inProblem.mLabel.size(), sizeof result.mLabel - 1);
     inProblem.mLabel.copy(result.mLabel, length);

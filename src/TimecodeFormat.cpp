@@ -32,10 +32,9 @@ TickTime ReadInFormat(const CharT* inBegin, const CharT* inEnd, const TimecodeFo
 template <typename CharT>
 TextOf<CharT> WriteInFormat(TickTime inTime, const TimecodeFormat& inFormat, std::uint32_t inFlags) {
     const detail::TimecodeShape shape = detail::ResolveShape(inFormat);
-    if ((inFlags & kTimecodeFlag_OneFrameOffset) != 0 && shape.mUsable) inTime -= TickTime(inFormat.mRate.GetTicksPerFrame());
-    const bool showSign = (inFlags & kTimecodeFlag_ShowSign) != 0;
-    const CharT sign = showSign && inTime > kTime_Zero ? CharT('+') : showSign && inTime < kTime_Zero ? CharT('-') : CharT(0);
-    return detail::WriteInFormatShape(shape, sign, inTime, inFlags);
+    // A format that is not usable writes zero fields, its sign from the time as given.
+    const TickTime time = shape.mUsable ? detail::WithWriteOffset(inTime, inFormat.mRate, inFlags) : inTime;
+    return detail::WriteInFormatShape(shape, detail::SignOf<CharT>(time, inFlags, true), time, inFlags);
 }
 
 // ---- Durations --------------------------------------------------------------------------------------

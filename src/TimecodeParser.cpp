@@ -242,9 +242,7 @@ struct EveryProblem {
 
     bool Add(const TimecodeParseResult& inProblem) {
         TimecodeProblem& problem = mProblems.emplace_back();
-        problem.mError = inProblem.mError;
-        problem.mOffset = inProblem.mOffset;
-        problem.mLength = inProblem.mLength;
+        static_cast<ParseOutcome<TimecodeError>&>(problem) = inProblem;
         problem.mLimit = inProblem.mLimit;
         problem.mLabel = inProblem.mLabel;
         return false;
@@ -273,21 +271,20 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     };
     // What a collecting sink gets back once its problems are in: no time.
     const auto refused = [] { return Error(kTimecodeError_None, 0, 0); };
+    // A problem after which nothing more can be checked: the result for a sink that stops at the first,
+    // no time for one that collects.
+    const auto stop = [&](const TimecodeParseResult& inProblem) { return ioSink.Add(inProblem) ? inProblem : refused(); };
 
     if (inShape.mKind == ShapeKind::kFrames) {
         std::int64_t ticks = 0;
         if (!detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue), inGrammar.mRate.GetTicksPerFrame(), ticks)) {
-            const TimecodeParseResult problem = outOfRange(fields[0], fields[0]);
-            if (ioSink.Add(problem)) return problem;
-            return refused();
+            return stop(outOfRange(fields[0], fields[0]));
         }
         return finish(ticks);
     }
     if (inShape.mKind == ShapeKind::kFeet) {
         if (fields[1].mValue >= inGrammar.mFrameLimit) {
-            const TimecodeParseResult problem = fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit);
-            if (ioSink.Add(problem)) return problem;
-            return refused();
+            return stop(fieldError(kTimecodeError_FramesOutOfRange, fields[1], inGrammar.mFrameLimit));
         }
         // The lenient reading counts in 32 bits.
         const std::uint64_t perFoot = inGrammar.mFrameLimit;
@@ -295,9 +292,7 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
         if (fields[0].mValue > (static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) - fields[1].mValue) / perFoot ||
             !detail::CheckedMul(static_cast<std::int64_t>(fields[0].mValue * perFoot + fields[1].mValue),
                                 inGrammar.mRate.GetTicksPerFrame(), ticks)) {
-            const TimecodeParseResult problem = outOfRange(fields[0], fields[1]);
-            if (ioSink.Add(problem)) return problem;
-            return refused();
+            return stop(outOfRange(fields[0], fields[1]));
         }
         return finish(ticks);
     }
@@ -342,16 +337,12 @@ TimecodeParseResult CheckAndJoin(const TextFields<CharT>& inRead, const Timecode
     hmsf.mFrames = fields[3].mValue;
     std::int64_t ticks = 0, frame = -1;
     if (!JoinStrict(inShape, hmsf, inGrammar.mRate, ticks, frame)) {
-        const TimecodeParseResult problem = outOfRange(fields[0], fields[3]);
-        if (ioSink.Add(problem)) return problem;
-        return refused();
+        return stop(outOfRange(fields[0], fields[3]));
     }
     const std::uint64_t dropped = inShape.mCounts.mDropped;
     if (dropped != 0 && hmsf.mMinutes % 10 != 0 && hmsf.mSeconds == 0 && hmsf.mFrames < dropped) {
         hmsf.mNegative = inRead.mNegative;
-        const TimecodeParseResult problem = DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, hmsf, inShape.mFormat);
-        if (ioSink.Add(problem)) return problem;
-        return refused();
+        return stop(DroppedLabel(fields[3].mBegin, fields[3].mEnd - fields[3].mBegin, hmsf, inShape.mFormat));
     }
     if (ioSink.Found()) return refused();
     return finish(ticks, frame);
