@@ -58,11 +58,6 @@ AudioChannelLayout MakeLayout(const std::array<AudioChannelDescription, N>& inCh
     return AudioChannelLayout(inChannels.begin(), inChannels.end());
 }
 
-#define KIVMT_COUNT_CHANNEL_LAYOUT_ROW(inName, inLabels) +1
-constexpr std::size_t kCatalogueSize = 0 KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_COUNT_CHANNEL_LAYOUT_ROW);
-#undef KIVMT_COUNT_CHANNEL_LAYOUT_ROW
-static_assert(kCatalogueSize == 88);
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -83,7 +78,7 @@ namespace {
 #define KIVMT_CHANNEL_LAYOUT_NAME_ROW(inName, inLabels) {#inName, inLabels, &inName},
 constexpr AudioChannelLayoutName kLayoutNames[] = {KIVMT_AUDIO_CHANNEL_LAYOUT_CATALOGUE(KIVMT_CHANNEL_LAYOUT_NAME_ROW)};
 #undef KIVMT_CHANNEL_LAYOUT_NAME_ROW
-static_assert(std::size(kLayoutNames) == kCatalogueSize);
+static_assert(std::size(kLayoutNames) == 88);
 
 }  // namespace
 
